@@ -1,0 +1,88 @@
+#include "game/game.h"
+
+#include <utility>
+
+namespace velquist {
+
+void Entity::draw_lettered(DisplayList& out, std::string_view text, Point offset, TextStyle style) const {
+    if (scale.x == 0)
+        return;
+    Entity::on_draw(out);
+    style.zoom = scale.x;
+    style.alpha = alpha;
+    out.add(text, at + Point{offset.x * scale.x, offset.y * scale.y}, style);
+}
+
+Game::Game(const Services& services, const Publisher& publisher, const Catalogue& catalogue)
+    : services(services), publisher(publisher), catalogue(catalogue),
+      settings(services.disk, services.log, "velqst.ini") {}
+
+int Game::frames_per_second() const {
+    using enum Screen;
+    const bool still = screen() == rm_score || screen() == rm_settings || screen() == rm_help || screen() == rm_achieve;
+    return still ? 30 : 100;
+}
+
+bool Game::require_connection(std::string_view complaint) {
+    if (connected())
+        return true;
+    show_message(complaint);
+    return false;
+}
+
+void Game::tap_sound(Sound sound) {
+    if (state.sound == Switch::off)
+        services.audio.stop(sound);
+    else
+        services.audio.play(sound, 1, Audio::Repeat::once);
+}
+
+void Game::start_music() {
+    if (!services.audio.is_playing(sounds::snd_bkg))
+        services.audio.play(sounds::snd_bkg, 10, Audio::Repeat::looped);
+}
+
+void Game::show_message(std::string_view text) {
+    settings.flush();
+    services.dialogs.message(text);
+}
+
+std::optional<std::string> Game::prompt(std::string_view caption, std::string_view default_text) {
+    settings.flush();
+    return services.dialogs.prompt(caption, default_text);
+}
+
+void Game::open_link(std::string_view before, std::string_view setting, std::string_view after) {
+    if (!setting.empty())
+        services.links.open(std::string(before).append(setting).append(after));
+}
+
+std::string Game::server_url(std::string_view path, Query query) const {
+    if (publisher.server.empty())
+        return {};
+    std::string url = publisher.server + std::string(path);
+    const char* separator = "?";
+    for (const auto& [key, value] : query)
+        url.append(std::exchange(separator, "&")).append(key).append("=").append(url_encode(value));
+    return url;
+}
+
+Http::RequestId Game::request(Http::Method method, std::string_view path, Query query) {
+    return services.http.send(method, server_url(path, query));
+}
+
+void Game::deliver_events() {
+    if (state.active) // Under the cover nobody is listening, so the replies wait.
+        return;
+    while (const auto reply = services.http.poll())
+        each_live([&](engine::Entity& entity) { static_cast<Entity&>(entity).on_reply(*reply); });
+}
+
+void Game::commit() {
+    if (ended())
+        settings.flush_all();
+    else
+        settings.flush();
+}
+
+} // namespace velquist

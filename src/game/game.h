@@ -1,0 +1,119 @@
+#pragma once
+
+#include "game/fonts.h"
+#include "game/kinds.h"
+#include "game/pictures.h"
+#include "game/sounds.h"
+#include "game/state.h"
+#include "platform/engine/world.h"
+#include "platform/services/publisher.h"
+
+#include <random>
+
+namespace velquist {
+
+class Catalogue;
+class Game;
+
+/// The offline message. Its three spellings are each some screen's own.
+inline constexpr std::string_view connection_required = "Internet connection required";
+inline constexpr std::string_view connection_required_2 = "Internet Connection required";
+inline constexpr std::string_view connection_required_3 = "Internet Connection Required";
+
+/// An entity of this game. As it stands it is a picture with no behaviour.
+class Entity : public engine::Entity {
+public:
+    explicit Entity(Kind kind, Layer layer = Layer::labels, const Picture* picture = nullptr)
+        : engine::Entity(kind, layer, picture) {}
+
+    /// Every reply goes to every entity.
+    virtual void on_reply(const Http::Reply&) {}
+
+protected:
+    Game& game() const;
+    State& state() const;
+    /// Draws the picture with lettering on it, which grows and fades with it.
+    void draw_lettered(DisplayList& out, std::string_view text, Point offset, TextStyle style) const;
+};
+
+/// An entity that takes a tap for itself, so that nothing under it gets the same one.
+class Button : public Entity {
+public:
+    Button(Kind kind, Layer layer, const Picture* picture) : Entity(kind, layer, picture) { keeps_taps = true; }
+};
+
+/// Darkens the whole screen behind a box.
+class Dimmer : public Entity {
+public:
+    using Entity::Entity;
+    void on_draw(DisplayList& out) const override { out.add(Box{whole_screen, {28, 14, 4}, 0.6}); }
+};
+
+/// One launch of the game: its entities, its state and its ways to the world outside.
+class Game : public engine::World {
+public:
+    Game(const Services& services, const Publisher& publisher, const Catalogue& catalogue);
+
+    /// Runs the entity's creation handler before it returns.
+    template <class T, class... Arguments>
+    T& create(Point at = {}, Arguments&&... arguments) {
+        static_assert(std::is_base_of_v<Entity, T>);
+        auto owned = std::make_unique<T>(std::forward<Arguments>(arguments)...);
+        T& entity = *owned;
+        adopt(std::move(owned), at);
+        return entity;
+    }
+
+    int frames_per_second() const override;
+
+    bool on(Platform platform) const { return publisher.identity == platform; }
+    bool connected() const { return services.device.connected(); }
+    /// Whether there is a connection; without one the player is told so first.
+    bool require_connection(std::string_view complaint = connection_required);
+    /// Evenly from 0 to `limit` - 1.
+    int random_below(int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); }
+
+    /// Plays an effect, or with all sounds off stops it.
+    void tap_sound(Sound sound);
+    /// Starts the music unless it plays.
+    void start_music();
+
+    // These hold the game until the player answers, so they save first.
+    void show_message(std::string_view text);
+    std::optional<std::string> prompt(std::string_view caption, std::string_view default_text);
+
+    /// Opens `before + setting + after`, or nothing while the publisher's setting is empty.
+    void open_link(std::string_view before, std::string_view setting, std::string_view after = {});
+    void open_link(std::string_view url) { open_link({}, url); }
+
+    using Query = std::initializer_list<std::pair<std::string_view, std::string_view>>;
+    /// Empty while there is no score server.
+    std::string server_url(std::string_view path, Query query) const;
+    Http::RequestId request(Http::Method method, std::string_view path, Query query);
+
+    State state;
+    const Services services;
+    const Publisher& publisher;
+    const Catalogue& catalogue;
+    IniFile settings; ///< Only progress/ knows its keys.
+    std::mt19937 random;
+
+private:
+    void deliver_events() override;
+    void commit() override;
+};
+
+/// The body of a reply, or what a failed request reads as.
+inline std::string_view reply_text(const Http::Reply& reply) {
+    return reply.ok() ? std::string_view(reply.body) : State::failed_request;
+}
+
+inline Game& Entity::game() const {
+    return static_cast<Game&>(world());
+}
+
+inline State& Entity::state() const {
+    return game().state;
+}
+
+} // namespace velquist

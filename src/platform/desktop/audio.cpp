@@ -1,0 +1,104 @@
+#include "platform/desktop/audio.h"
+
+#include "platform/services/data_file.h"
+
+#include <algorithm>
+
+namespace velquist::desktop {
+namespace {
+
+constexpr int sample_rate = 44100;
+constexpr int bytes_per_second = sample_rate * sizeof(Sint16);
+constexpr int buffer_samples = 1024;
+
+// Asking for a device that is not there makes ALSA complain at length, hence the count.
+bool open_device() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return false;
+    if (SDL_GetNumAudioDevices(0) != 0 &&
+        Mix_OpenAudioDevice(sample_rate, AUDIO_S16SYS, 1, buffer_samples, nullptr, 0) == 0)
+        return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+bool open_silent_device() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    return open_device();
+}
+
+auto* load(const Assets& assets, Sound sound, auto loader) {
+    const auto file = assets.folder / "sounds" / (std::string(sound.name) + ".wav");
+    auto* const loaded = loader(file.c_str());
+    if (!loaded)
+        throw DataError(file, "is missing or is not a whole WAV recording");
+    return loaded;
+}
+
+// Opening a stream reads its header alone, which must not promise more than the file holds.
+Mix_Music* stream_wav(const char* file) {
+    Handle<Mix_Music, Mix_FreeMusic> music(Mix_LoadMUSType_RW(SDL_RWFromFile(file, "rb"), MUS_WAV, SDL_TRUE));
+    const bool whole = music && Mix_MusicDuration(music.get()) * bytes_per_second <= std::filesystem::file_size(file);
+    return whole ? music.release() : nullptr;
+}
+
+} // namespace
+
+MixerAudio::MixerAudio(const Assets& assets) : music_name_(assets.music.name) {
+    if (!open_device() && !open_silent_device())
+        throw SdlError("cannot start the mixer");
+    Mix_AllocateChannels(voices);
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    for (const Sound effect : assets.effects)
+        effects_[effect.name].reset(load(assets, effect, Mix_LoadWAV));
+    music_.reset(load(assets, assets.music, stream_wav));
+}
+
+void MixerAudio::play(Sound sound, int priority, Repeat repeat) {
+    const int loops = repeat == Repeat::looped ? -1 : 0;
+    if (is_music(sound)) {
+        Mix_PlayMusic(music_.get(), loops);
+    } else if (const auto voice = voice_for(priority)) {
+        priorities_[*voice] = priority;
+        Mix_PlayChannel(*voice, effects_.at(sound.name).get(), loops);
+    }
+}
+
+void MixerAudio::stop(Sound sound) {
+    if (is_music(sound))
+        Mix_HaltMusic();
+    else
+        for (int voice = 0; voice < voices; ++voice)
+            if (plays(voice, sound))
+                Mix_HaltChannel(voice);
+}
+
+bool MixerAudio::is_playing(Sound sound) const {
+    if (is_music(sound))
+        return Mix_PlayingMusic() != 0;
+    for (int voice = 0; voice < voices; ++voice)
+        if (plays(voice, sound))
+            return true;
+    return false;
+}
+
+void MixerAudio::close_device() {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool MixerAudio::plays(int voice, Sound sound) const {
+    return Mix_Playing(voice) != 0 && Mix_GetChunk(voice) == effects_.at(sound.name).get();
+}
+
+std::optional<int> MixerAudio::voice_for(int priority) const {
+    if (const int idle = Mix_GroupAvailable(-1); idle >= 0)
+        return idle;
+    const auto humblest = std::ranges::min_element(priorities_);
+    if (*humblest > priority)
+        return std::nullopt;
+    return static_cast<int>(humblest - priorities_.begin());
+}
+
+} // namespace velquist::desktop

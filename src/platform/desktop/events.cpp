@@ -1,0 +1,39 @@
+#include "platform/desktop/events.h"
+
+namespace velquist::desktop {
+namespace {
+
+/// The margins around the screen count as outside: things wait there, unseen, for their slide.
+template <class Pointing>
+Event pointing(Point at) {
+    return whole_screen.contains(at) ? Event(Pointing{at}) : PointerGone{};
+}
+
+std::vector<Event> translate_button(const SDL_MouseButtonEvent& button, const Viewport& viewport) {
+    const Point at = viewport.to_units({button.x, button.y});
+    if (button.button != SDL_BUTTON_LEFT)
+        return {};
+    if (button.type == SDL_MOUSEBUTTONDOWN)
+        return {pointing<PointerPressed>(at)};
+    if (button.which == SDL_TOUCH_MOUSEID)
+        return {pointing<PointerReleased>(at), PointerGone{}};
+    return {pointing<PointerReleased>(at)};
+}
+
+} // namespace
+
+// SDL reports the first finger as a mouse too, so the finger events themselves are left alone.
+std::vector<Event> translate(const SDL_Event& event, const Viewport& viewport) {
+    switch (event.type) {
+    case SDL_MOUSEMOTION: return {pointing<PointerMoved>(viewport.to_units({event.motion.x, event.motion.y}))};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: return translate_button(event.button, viewport);
+    case SDL_KEYDOWN: return {KeyDown{event.key.keysym.sym, event.key.repeat != 0}};
+    case SDL_KEYUP: return {KeyUp{event.key.keysym.sym}};
+    case SDL_TEXTINPUT: return {Typed{event.text.text}};
+    case SDL_WINDOWEVENT: return std::vector<Event>(event.window.event == SDL_WINDOWEVENT_LEAVE, PointerGone{});
+    default: return {};
+    }
+}
+
+} // namespace velquist::desktop

@@ -1,0 +1,108 @@
+#include "platform/desktop/stage.h"
+
+#include <thread>
+
+namespace velquist::desktop {
+namespace {
+
+constexpr std::chrono::milliseconds dialog_tick{16};
+
+FrameClock::Time now() {
+    return std::chrono::steady_clock::now();
+}
+
+} // namespace
+
+Stage::Stage(Window& window, Typesetter& typesetter, const Assets& assets)
+    : window_(window), typesetter_(typesetter), style_(assets.dialog_style) {
+    scene_.add(assets.pictures.front(), whole_screen.centre());
+}
+
+void Stage::run(engine::World& world) {
+    clock_.restart(now());
+    for (take_events(); !closed_ && !world.ended(); take_events()) {
+        run_due_frames(world);
+        show();
+        std::this_thread::sleep_until(clock_.next_frame());
+    }
+    world.end();
+}
+
+void Stage::message(std::string_view text) {
+    Dialog dialog(style_, typesetter_, text);
+    block_on(dialog);
+}
+
+void Stage::message_async(std::string_view text) {
+    input_.interrupt();
+    notices_.emplace_back(style_, typesetter_, text);
+}
+
+std::optional<std::string> Stage::prompt(std::string_view caption, std::string_view default_text) {
+    Dialog dialog(style_, typesetter_, caption, TextField(default_text));
+    SDL_StartTextInput();
+    const Shutdown<SDL_StopTextInput> typing;
+    block_on(dialog);
+    if (dialog.outcome() != Dialog::Outcome::accepted)
+        return std::nullopt;
+    return dialog.field()->text();
+}
+
+// The time is read once, so that on a machine too slow for the game there is still a picture now and then.
+void Stage::run_due_frames(engine::World& world) {
+    for (const auto time = now(); !closed_ && clock_.take_frame(time, world.frames_per_second());) {
+        for (const Input& input : input_.take())
+            world.post(input);
+        world.run_frame();
+        scene_ = world.display_list();
+    }
+}
+
+void Stage::block_on(Dialog& dialog) {
+    input_.interrupt();
+    blocking_ = &dialog;
+    for (take_events(); blocking_ && !closed_; take_events()) {
+        show();
+        std::this_thread::sleep_for(dialog_tick);
+    }
+    blocking_ = nullptr;
+    clock_.restart(now());
+}
+
+// Stops when a blocking dialog closes: what follows may be meant for the next one.
+void Stage::take_events() {
+    const Dialog* const blocking = blocking_;
+    for (SDL_Event event; blocking == blocking_ && SDL_PollEvent(&event);) {
+        closed_ |= event.type == SDL_QUIT;
+        if (event.type == SDL_WINDOWEVENT)
+            window_.handle(event.window);
+        for (const Event& translated : translate(event, Viewport(window_.size())))
+            route(translated);
+    }
+}
+
+void Stage::route(const Event& event) {
+    Dialog* const dialog = front_dialog();
+    if (!dialog)
+        return input_.handle(event);
+    dialog->handle(event);
+    if (dialog->outcome() == Dialog::Outcome::open)
+        return;
+    if (dialog == blocking_)
+        blocking_ = nullptr;
+    else
+        notices_.pop_front();
+}
+
+Dialog* Stage::front_dialog() {
+    return blocking_ || notices_.empty() ? blocking_ : &notices_.front();
+}
+
+void Stage::show() {
+    if (const Dialog* dialog = front_dialog())
+        window_.show(scene_, dialog->display_list());
+    else
+        window_.show(scene_, {});
+}
+
+} // namespace velquist::desktop

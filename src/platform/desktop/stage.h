@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/desktop/dialog.h"
+#include "platform/desktop/frame_clock.h"
+#include "platform/desktop/game_input.h"
+#include "platform/desktop/window.h"
+#include "platform/engine/world.h"
+
+#include <list>
+
+namespace velquist::desktop {
+
+/// Runs the game in the window, and lets dialogs step in front of it.
+class Stage final : public Dialogs {
+public:
+    /// The first picture is the backdrop for a dialog that opens before the game has drawn anything.
+    Stage(Window& window, Typesetter& typesetter, const Assets& assets);
+
+    /// Returns when the game has ended, by itself or because the window was closed.
+    void run(engine::World& world);
+
+    void message(std::string_view text) override;
+    void message_async(std::string_view text) override;
+    std::optional<std::string> prompt(std::string_view caption, std::string_view default_text) override;
+
+private:
+    void run_due_frames(engine::World& world);
+    void block_on(Dialog& dialog);
+    void take_events();
+    void route(const Event& event);
+    Dialog* front_dialog();
+    void show();
+
+    Window& window_;
+    Typesetter& typesetter_;
+    DialogStyle style_;
+    FrameClock clock_;
+    GameInput input_;
+    DisplayList scene_;          ///< A copy, since a dialog may open while the game is refilling its own.
+    Dialog* blocking_ = nullptr; ///< In front of any notice.
+    std::list<Dialog> notices_;  ///< The asynchronous messages, which show in turn.
+    bool closed_ = false;
+};
+
+} // namespace velquist::desktop

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/desktop/handles.h"
+#include "platform/desktop/paint/painter.h"
+
+#include <chrono>
+
+namespace velquist::desktop {
+
+/// Shows display lists. It draws in software everywhere: without a GPU that is the faster and by far the lighter way,
+/// and with one it is still fast enough.
+class Window {
+public:
+    explicit Window(Painter& painter, const std::filesystem::path& icon);
+
+    /// Does nothing if that picture shows already, or if the display has yet to refresh: call it again soon.
+    void show(const DisplayList& scene, const DisplayList& overlay);
+    /// Follows what the window system does to the window.
+    void handle(const SDL_WindowEvent& event);
+
+    PixelSize size() const;
+    PixelSize display_size() const;
+
+private:
+    static void quit_video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    SDL_DisplayMode display_mode() const;
+    bool display_has_refreshed();
+    SDL_Surface& drawable(SDL_Surface& screen);
+    void paint();
+
+    Painter& painter_;
+    Shutdown<quit_video> video_;
+    Handle<SDL_Window, SDL_DestroyWindow> window_;
+    Surface stand_in_; ///< Painted in place of a window whose pixels are laid out differently from ours.
+    DisplayList scene_;
+    DisplayList overlay_;
+    bool stale_ = true;
+    std::chrono::steady_clock::rep last_refresh_ = 0;
+};
+
+} // namespace velquist::desktop

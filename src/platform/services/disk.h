@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velquist {
+
+/// The save area: one folder of files that only their owner can read. Each call is one step that can fail.
+struct Disk {
+    /// Differs whenever a file's contents may have.
+    using Stamp = std::uint64_t;
+
+    virtual ~Disk() = default;
+    /// Nothing only if the file is certainly absent: one that cannot be looked at still has a stamp.
+    virtual std::optional<Stamp> stamp(const std::string& name) = 0;
+    virtual std::optional<std::string> read(const std::string& name) = 0;
+    /// Creates or overwrites. A failure, or a crash before sync, may leave any part of the bytes.
+    virtual bool write(const std::string& name, std::string_view bytes) = 0;
+    virtual bool sync(const std::string& name) = 0;
+    /// Atomic, but a crash before sync_folder may undo it.
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    virtual bool sync_folder() = 0;
+    virtual void remove(const std::string& name) = 0;
+};
+
+/// Gives a file new contents so that a failure or a crash at any step leaves the old file or the new one, whole.
+bool replace_file(Disk& disk, const std::string& name, std::string_view bytes);
+
+} // namespace velquist

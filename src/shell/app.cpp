@@ -1,0 +1,37 @@
+#include "shell/app.h"
+
+#include "levels/level_select.h"
+#include "play/play_screen.h"
+#include "shell/controls/banners.h"
+#include "shell/controls/cover.h"
+#include "shell/loading.h"
+#include "shell/main_menu.h"
+#include "side/clock.h"
+#include "side/screens.h"
+
+namespace velquist {
+
+void App::launch() {
+    // These stand on every screen.
+    create<Entity>(whole_screen.centre(), Kind::backdrop, Layer::backdrop, art("backdrop")).persistent = true;
+    create<obj_clock>();
+    create<obj_ctrlsnapview>();
+    start(Screen::rm_load);
+}
+
+void App::build(Screen screen) {
+    switch (screen) {
+    case Screen::rm_load: build_loading_screen(*this); break;
+    case Screen::rm_main: build_main_menu(*this); break;
+    case Screen::rm_level: build_level_select(*this); break;
+    case Screen::rm_play: build_play_screen(*this); break;
+    case Screen::rm_buycoins: build_shop(*this); break;
+    case Screen::rm_score: build_score_list(*this); break;
+    case Screen::rm_settings: build_settings(*this); break;
+    case Screen::rm_help: build_help(*this); break;
+    case Screen::rm_achieve: build_achievements(*this); break;
+    }
+    create<ads>();
+}
+
+} // namespace velquist

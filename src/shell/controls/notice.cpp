@@ -1,0 +1,86 @@
+#include "shell/controls/notice.h"
+
+namespace velquist {
+namespace {
+
+/// The text, and on the level select the Cancel, wait this long.
+constexpr int opening_frames = 15;
+constexpr int guard_frames = 10;
+
+constexpr Numbered<std::string_view, 11, Notice> notice_texts{{
+    "Insufficient Coins",
+    "Unlock previous level first",
+    "Enter valid details",
+    "Valid Code",
+    "Invalid Code",
+    "2000 Coins Claimed",
+    "4000 Coins Claimed",
+    "8000 Coins Claimed",
+    "16000 Coins Claimed",
+    "32000 Coins Claimed",
+    "Insufficient Diamonds",
+}};
+
+/// Keeps "Remove Letters" and "Reveal Answer" from taking a second tap that was meant for the notice above them.
+struct obj_forhint : Entity {
+    obj_forhint() : Entity(Kind::obj_forhint) {}
+    void on_create() override { set_timer(0, guard_frames); }
+    void on_timer(int) override { destroy(); }
+};
+
+struct obj_ulkmsg : Entity {
+    obj_ulkmsg() : Entity(Kind::obj_ulkmsg, Layer::notice) {}
+
+    void on_create() override {
+        state().work = false;
+        game().each(Kind::obj_levbox, [](engine::Entity& button) { button.scale = {}; });
+    }
+    void on_draw(DisplayList& out) const override { out.add(Box{{0, 250, screen_width, 450}, {222, 179, 112}}); }
+    void on_destroy() override { state().work = true; }
+    void on_screen_end() override { on_destroy(); }
+};
+
+struct obj_cmndraw : Entity {
+    obj_cmndraw() : Entity(Kind::obj_cmndraw, Layer::notice) {}
+
+    void on_create() override { set_timer(0, opening_frames); }
+    void on_draw(DisplayList& out) const override {
+        if (!timer_running(0))
+            out.add(state().msg, {640, 280}, hanging(centred(fnt_prociono, 1)));
+    }
+};
+
+struct obj_cancel : Button {
+    obj_cancel() : Button(Kind::obj_cancel, Layer::notice, art("cancel")) {}
+
+    void on_create() override { set_timer(0, opening_frames); }
+    void on_timer(int) override { cancelpress = true; }
+    void on_release() override {
+        if (game().screen() == Screen::rm_play)
+            game().create<obj_forhint>(at);
+        else if (!cancelpress)
+            return;
+        close_notices(game());
+    }
+
+    bool cancelpress = false; ///< It answers on the level select.
+};
+
+} // namespace
+
+void scr_msgnotify(Game& game, Notice msgdet) {
+    open_notice(game, notice_texts[msgdet]);
+}
+
+void open_notice(Game& game, std::string_view msg) {
+    game.state.msg = msg;
+    game.create<obj_ulkmsg>({683, 405});
+    game.create<obj_cancel>({900, 400});
+    game.create<obj_cmndraw>();
+}
+
+void close_notices(Game& game) {
+    game.destroy({Kind::obj_ok, Kind::obj_blackbk, Kind::obj_cancel, Kind::obj_cmndraw, Kind::obj_ulkmsg});
+}
+
+} // namespace velquist

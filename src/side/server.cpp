@@ -1,0 +1,73 @@
+#include "side/server.h"
+
+#include "progress/progress.h"
+
+namespace velquist {
+namespace {
+
+struct Credit {
+    int rrvdcoin = 0;    ///< Coins received.
+    int rrvddiamond = 0; ///< Diamonds received.
+};
+
+std::string digits_of(std::string_view text) {
+    std::string digits(text);
+    std::erase_if(digits, [](char c) { return !is_digit(c); });
+    return digits;
+}
+
+/// "2000t5" is 2000 coins and 5 diamonds. Without a "t" it is all diamonds.
+Credit parse_credit(std::string_view text) {
+    const auto t = text.find('t');
+    const std::string coins = digits_of(t == text.npos ? "" : text.substr(0, t));
+    const std::string diamonds = digits_of(t == text.npos ? text : text.substr(t));
+    if (coins.size() > most_digits || diamonds.size() > most_digits)
+        return {};
+    return {to_number<int>(coins).value_or(0), to_number<int>(diamonds).value_or(0)};
+}
+
+void scr_savepurchasecoins(Game& game, Credit credit) {
+    add(game.state.coins, credit.rrvdcoin);
+    add(game.state.diamond, credit.rrvddiamond);
+    scr_savecoins(game);
+    scr_savediamond(game);
+    set_credit_checked(game, true);
+    if (credit.rrvdcoin > 0 || credit.rrvddiamond > 0) {
+        award_purchase(game);
+        game.show_message("Your Purchase has been updated");
+    }
+}
+
+} // namespace
+
+void obj_mcipupdate::on_create() {
+    if (state().gameopen || !game().connected())
+        return;
+    if (state().has_player_id() && state().cipher.size() <= player_id_length)
+        game().request(Http::Method::post, "/game/uniquecustomerid/cipupdate.php", {{"customer_id", state().cipher}});
+    set_player_seen(game(), true);
+}
+
+void obj_coinchk::on_create() {
+    const bool another_is_waiting = game().first(Kind::obj_coinchk) != this;
+    if (another_is_waiting || state().purchasestatus || !game().connected())
+        return destroy();
+    request_ =
+        game().request(Http::Method::get, "/game/velquist/tovanel/purchasechk.php", {{"customer_id", state().cipher}});
+}
+
+void obj_coinchk::on_reply(const Http::Reply& reply) {
+    if (reply.id != request_)
+        return;
+    // A request that failed along with the connection has settled nothing, so the next level asks again.
+    if (reply.ok() || game().connected())
+        scr_savepurchasecoins(game(), parse_credit(reply_text(reply)));
+    destroy();
+}
+
+void open_web_purchase_page(Game& game) {
+    if (game.connected() && game.state.has_player_id())
+        game.open_link(game.server_url("/game/velquist/", {{"customer_id", game.state.cipher}}));
+}
+
+} // namespace velquist

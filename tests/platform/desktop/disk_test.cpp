@@ -1,0 +1,78 @@
+#include "platform/desktop/disk.h"
+#include "platform/desktop/shipped.h"
+#include "platform/desktop/system.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace velquist::desktop {
+namespace {
+
+namespace fs = std::filesystem;
+
+class RealDisk : public testing::Test {
+protected:
+    ScratchFolder folder;
+    PosixDisk disk{folder.path()};
+};
+
+TEST_F(RealDisk, AReplacedFileIsWholeAndItsOwnersAlone) {
+    std::ofstream(folder.path() / "save.new") << "a longer draft, left by a crash and readable by all";
+    const std::string bytes = std::string(10'000, '\0') + "\r\n\xFF";
+    for (const std::string& contents : {std::string("short"), bytes, std::string()}) {
+        ASSERT_TRUE(replace_file(disk, "save", contents));
+        EXPECT_EQ(disk.read("save"), contents);
+        EXPECT_EQ(fs::status(folder.path() / "save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_FALSE(disk.stamp("save.new"));
+    }
+}
+
+TEST_F(RealDisk, TheStampChangesWithTheFileAndOnlyThen) {
+    EXPECT_FALSE(disk.stamp("save"));
+    replace_file(disk, "save", "one");
+    const auto first = disk.stamp("save");
+    disk.read("save");
+    EXPECT_EQ(disk.stamp("save"), first);
+    replace_file(disk, "save", "two");
+    const auto second = disk.stamp("save");
+    EXPECT_NE(second, first);
+    std::ofstream(folder.path() / "save", std::ios::app) << "more";
+    EXPECT_NE(disk.stamp("save"), second);
+}
+
+// File modes would not stop a test that runs as root; these do.
+TEST_F(RealDisk, WhatCannotBeReadIsNotTakenForAbsentOrEmpty) {
+    fs::create_directory(folder.path() / "folder");
+    fs::create_symlink("loop", folder.path() / "loop");
+    for (const char* name : {"folder", "loop"}) {
+        EXPECT_TRUE(disk.stamp(name)) << name;
+        EXPECT_FALSE(disk.read(name)) << name;
+        EXPECT_FALSE(disk.write(name, "")) << name;
+    }
+}
+
+TEST(NoSaveArea, HoldsNothingAndTakesNothing) {
+    PosixDisk disk("");
+    EXPECT_FALSE(replace_file(disk, "save", "bytes"));
+    EXPECT_FALSE(disk.stamp("save"));
+    EXPECT_FALSE(disk.read("save"));
+    EXPECT_FALSE(disk.sync_folder());
+}
+
+TEST_F(RealDisk, TheSaveFolderFollowsTheEnvironmentUnlessThatIsNonsense) {
+    setenv("HOME", folder.path().c_str(), true);
+    const std::pair<std::string, fs::path> cases[] = {
+        {folder.path() / "data", folder.path() / "data/Brennova/Velquist/"},
+        {"", folder.path() / ".local/share/Brennova/Velquist/"},
+        {"relative", folder.path() / ".local/share/Brennova/Velquist/"},
+        {"/dev/null/impossible", ""},
+    };
+    for (const auto& [data_home, expected] : cases) {
+        setenv("XDG_DATA_HOME", data_home.c_str(), true);
+        EXPECT_EQ(save_folder(), expected);
+    }
+}
+
+} // namespace
+} // namespace velquist::desktop

@@ -1,0 +1,228 @@
+#include "platform/desktop/shipped.h"
+#include "platform/desktop/stage.h"
+
+#include <gmock/gmock.h>
+
+namespace velquist::desktop {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr PixelPoint message_ok{683, 459};
+constexpr PixelPoint prompt_ok{583, 459};
+constexpr PixelPoint prompt_cancel{783, 459};
+constexpr PixelPoint elsewhere{100, 100};
+
+void push(SDL_Event event) {
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_ADDEVENT, 0, 0), 1);
+}
+
+void button(Uint32 type, PixelPoint at, Uint32 device = 0, Uint8 which = SDL_BUTTON_LEFT) {
+    push({.button = {.type = type, .which = device, .button = which, .x = at.x, .y = at.y}});
+}
+
+void tap(PixelPoint at, Uint32 device = 0, Uint8 which = SDL_BUTTON_LEFT) {
+    button(SDL_MOUSEBUTTONDOWN, at, device, which);
+    button(SDL_MOUSEBUTTONUP, at, device, which);
+}
+
+void key(Uint32 type, SDL_Keycode code, bool repeat = false) {
+    push({.key = {.type = type, .repeat = repeat, .keysym = {.sym = code}}});
+}
+
+void strike(SDL_Keycode code, int repeats = 0) {
+    for (int press = 0; press <= repeats; ++press)
+        key(SDL_KEYDOWN, code, press > 0);
+    key(SDL_KEYUP, code);
+}
+
+void type(const char* text) {
+    SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    push(event);
+}
+
+/// A game of one entity, as large as the screen, that notes what reaches it and takes one step of a script a frame.
+class ScriptedGame final : public engine::World {
+public:
+    using Script = std::vector<std::function<void()>>;
+
+    explicit ScriptedGame(Script script) : script_(std::move(script)) { start(Screen{}); }
+    int frames_per_second() const override { return 1000; }
+
+    std::vector<std::string> heard;
+
+private:
+    struct Listener : engine::Entity {
+        explicit Listener(ScriptedGame& game) : Entity(Kind{}, Layer{}, nullptr), game(game) {}
+        bool covers(Point) const override { return true; }
+        void on_press() override { game.heard.emplace_back("press"); }
+        void on_release() override { game.heard.emplace_back("release"); }
+        void on_key(Key key) override { game.heard.emplace_back(key == Key::back ? "back" : "r"); }
+        void on_step() override { game.step(); }
+
+        ScriptedGame& game;
+    };
+
+    void build(Screen) override { adopt(std::make_unique<Listener>(*this), {}); }
+
+    // Each step waits out frames enough for all that the one before has sent.
+    void step() {
+        if (++frame_ % 20 != 0)
+            return;
+        if (next_ < script_.size())
+            script_[next_++]();
+        else
+            quit();
+    }
+
+    Script script_;
+    std::size_t next_ = 0;
+    int frame_ = 0;
+};
+
+class OnStage : public testing::Test {
+protected:
+    // The dummy display is too small for the window to open at its full size.
+    OnStage() { SDL_SetWindowSize(SDL_GetWindowFromID(1), design_size.width, design_size.height); }
+
+    /// What reaches the game while it runs the script.
+    std::vector<std::string> play(ScriptedGame::Script script) {
+        ScriptedGame game(std::move(script));
+        stage.run(game);
+        EXPECT_TRUE(game.ended());
+        hovering = game.pointer().at.has_value();
+        return game.heard;
+    }
+
+    bool hovering = false;
+    Shutdown<SDL_Quit> sdl;
+    SDL_bool no_display = SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    Assets assets = shipped_assets();
+    Painter painter{assets};
+    Window window{painter, assets.folder / "icon.svg"};
+    Stage stage{window, painter.typesetter(), assets};
+};
+
+TEST_F(OnStage, TheGameHearsTheLeftButtonAndItsOwnKeys) {
+    const auto heard = play({[] {
+        tap(elsewhere, 0, SDL_BUTTON_RIGHT);
+        tap(elsewhere);
+        for (const SDL_Keycode code : {SDLK_ESCAPE, SDLK_x, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_r})
+            strike(code, 2);
+    }});
+    EXPECT_THAT(heard, ElementsAre("press", "release", "back", "back", "back", "r"));
+    EXPECT_TRUE(hovering);
+}
+
+TEST_F(OnStage, ATouchCountsOnceAndLeavesNoHover) {
+    const auto heard = play({[] {
+        push({.tfinger = {.type = SDL_FINGERDOWN, .x = 0.5, .y = 0.5}});
+        tap(elsewhere, SDL_TOUCH_MOUSEID);
+        push({.tfinger = {.type = SDL_FINGERUP, .x = 0.5, .y = 0.5}});
+    }});
+    EXPECT_THAT(heard, ElementsAre("press", "release"));
+    EXPECT_FALSE(hovering);
+}
+
+TEST_F(OnStage, WhatClosesAMessageNeverReachesTheGame) {
+    const std::function<void()> closers[] = {[] { tap(message_ok); }, [] { strike(SDLK_ESCAPE, 3); },
+                                             [] { strike(SDLK_BACKSPACE, 3); }, [] { strike(SDLK_RETURN); }};
+    for (const auto& close : closers) {
+        const auto blocking = [&] {
+            tap(elsewhere);
+            close();
+            stage.message("Blocking");
+        };
+        const auto asynchronous = [&] {
+            stage.message_async("Asynchronous");
+            tap(elsewhere);
+        };
+        EXPECT_THAT(play({blocking, asynchronous, close, [] { strike(SDLK_r); }}), ElementsAre("r"));
+    }
+}
+
+TEST_F(OnStage, WhatWasAlreadyDownNeitherClosesNorEditsAPrompt) {
+    const auto hold = [] {
+        button(SDL_MOUSEBUTTONDOWN, prompt_cancel);
+        key(SDL_KEYDOWN, SDLK_ESCAPE);
+        key(SDL_KEYDOWN, SDLK_BACKSPACE);
+    };
+    const auto ask = [&] {
+        key(SDL_KEYDOWN, SDLK_ESCAPE, true);
+        key(SDL_KEYDOWN, SDLK_BACKSPACE, true);
+        key(SDL_KEYUP, SDLK_ESCAPE);
+        button(SDL_MOUSEBUTTONUP, prompt_cancel);
+        tap(prompt_ok);
+        key(SDL_KEYUP, SDLK_BACKSPACE);
+        EXPECT_EQ(stage.prompt("Name", "guest"), "guest");
+    };
+    EXPECT_THAT(play({hold, ask}), ElementsAre("press"));
+    EXPECT_FALSE(hovering);
+}
+
+TEST_F(OnStage, APromptReplacesItsDefaultAndErasesByCharacters) {
+    type("Zo");
+    type("ë#\t€😀");
+    strike(SDLK_BACKSPACE, 1);
+    strike(SDLK_RETURN);
+    EXPECT_EQ(stage.prompt("Name", "guest"), "Zoë#");
+
+    strike(SDLK_BACKSPACE, 2);
+    strike(SDLK_KP_ENTER);
+    EXPECT_EQ(stage.prompt("Name", "guest"), "");
+
+    strike(SDLK_END);
+    type("s");
+    tap(prompt_ok);
+    EXPECT_EQ(stage.prompt("Name", "guest"), "guests");
+    EXPECT_THAT(play({}), IsEmpty());
+}
+
+TEST_F(OnStage, APromptIsCancelledByItsButtonOrEscape) {
+    tap(prompt_cancel);
+    strike(SDLK_ESCAPE);
+    EXPECT_EQ(stage.prompt("Name", "guest"), std::nullopt);
+    EXPECT_EQ(stage.prompt("Name", "guest"), std::nullopt);
+}
+
+TEST_F(OnStage, ClosingTheWindowEndsEveryDialogAndTheGame) {
+    const auto close_under_dialogs = [&] {
+        push({.type = SDL_QUIT});
+        stage.message("First");
+        EXPECT_EQ(stage.prompt("Second", "guest"), std::nullopt);
+    };
+    play({close_under_dialogs, [] { ADD_FAILURE() << "The game ran on."; }});
+    stage.message("From the game's end");
+}
+
+TEST(Pointing, IsInDesignUnitsAndEndsAtTheScreensEdge) {
+    const Viewport tall({2732, 2000});
+    const auto at_pixel = [&](int x, int y) {
+        return translate({.motion = {.type = SDL_MOUSEMOTION, .x = x, .y = y}}, tall).at(0);
+    };
+    EXPECT_EQ(std::get<PointerMoved>(at_pixel(200, 232)).at, (Point{100.25, 0.25}));
+    EXPECT_TRUE(std::holds_alternative<PointerGone>(at_pixel(200, 231)));
+    const SDL_Event left{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_LEAVE}};
+    EXPECT_TRUE(std::holds_alternative<PointerGone>(translate(left, tall).at(0)));
+}
+
+TEST(FrameClock, KeepsTheRateAndCatchesUpOnlyAFewFrames) {
+    FrameClock clock;
+    const auto frames_due_at = [&](std::chrono::milliseconds time) {
+        int frames = 0;
+        while (clock.take_frame(FrameClock::Time(time), 100))
+            ++frames;
+        return frames;
+    };
+    EXPECT_EQ(frames_due_at(0ms), 1);
+    EXPECT_EQ(frames_due_at(9ms), 0);
+    EXPECT_EQ(frames_due_at(35ms), 3);
+    EXPECT_EQ(frames_due_at(40ms), 1);
+    EXPECT_EQ(frames_due_at(5s), 5);
+}
+
+} // namespace
+} // namespace velquist::desktop
