@@ -61,9 +61,9 @@ def running(command, **options):
 def display():
     name = next(f":{n}" for n in range(82, 1000) if not os.path.exists(f"/tmp/.X11-unix/X{n}"))
     with tempfile.TemporaryDirectory() as folder:
-        command = ["Xvfb", name, "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset", "-displayfd", "1"]
-        with running(command, stdout=subprocess.PIPE) as server:
-            server.stdout.readline()
+        command = ["Xvfb", name, "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-fbdir", folder, "-noreset"]
+        with running(command + ["-displayfd", "1"], stdout=subprocess.PIPE) as server:
+            server.stdout.readline()  # It says its number when it is ready.
             with open(f"{folder}/Xvfb_screen0", "rb") as file:
                 yield Display(name, mmap.mmap(file.fileno(), 0, prot=mmap.PROT_READ))
 
@@ -76,10 +76,10 @@ def new_player(program, screen):
 
 
 def wait_until(condition):
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + 20
     while not condition():
         if time.monotonic() > deadline:
-            raise TimeoutError("the window did not appear, or did not go")
+            raise TimeoutError(f"waited in vain for {condition.__name__}")
         time.sleep(0.0005)
 
 
@@ -89,6 +89,19 @@ def start_milliseconds(program, screen):
     with new_player(program, screen):
         wait_until(lambda: not screen.is_black())
         return (time.monotonic() - start) * 1000
+
+
+def wait_until_still(screen):
+    def unchanged_for_a_while():
+        before = screen.picture()
+        for _ in range(15):
+            time.sleep(0.13)
+            if screen.picture() != before:
+                return False
+        return True
+
+    screen.xdotool("mousemove", *NOWHERE)  # A button pulses under the mouse.
+    wait_until(unchanged_for_a_while)
 
 
 def processor_percent(game, seconds=5):
@@ -118,6 +131,7 @@ def answer_cells(program):
 
 
 def play_first_level(program, screen):
+    """As far as the prompt for a name, which only the success box offers."""
     screen.tap(HINTS)
     screen.tap(CLOSE_HINTS)
     for cell in answer_cells(program):
@@ -129,14 +143,15 @@ def play_first_level(program, screen):
 def tour(program, screen):
     """Visits every screen, both boxes and a dialog."""
     with new_player(program, screen) as game:
-        time.sleep(2 * SLIDE_SECONDS)
+        wait_until_still(screen)
         figures = {"still_menu": processor_percent(game)}
         for button in SIDE_SCREENS.values():
             screen.tap(button)
             screen.tap(BACK)
         screen.tap(PLAY)
         figures["level_select"] = processor_percent(game)
-        screen.tap(LEVEL_ONE, wait=2 * SLIDE_SECONDS)
+        screen.tap(LEVEL_ONE)
+        wait_until_still(screen)
         figures["still_board"] = processor_percent(game)
         play_first_level(program, screen)
         return figures | {"peak_memory": peak_mebibytes(game)}

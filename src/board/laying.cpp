@@ -38,6 +38,13 @@ void scr_revealreset(Game& game) {
         scr_reveal(game);
 }
 
+/// The answer tiles alone, and the revealed letter if it is bought.
+void scr_remove(Game& game) {
+    scr_reset1(game);
+    if (game.state.reveal)
+        scr_reveal(game);
+}
+
 /// Makes way for the revealed tile. Its twin goes too, because a revealed kind cannot be taken back from any slot.
 void scr_revealsub(Game& game) {
     const TileCode code(game.state.object);
@@ -60,12 +67,6 @@ void rebuild_board(Game& game) {
         scr_remove(game);
     else
         scr_revealreset(game);
-}
-
-void scr_remove(Game& game) {
-    scr_reset1(game);
-    if (game.state.reveal)
-        scr_reveal(game);
 }
 
 void scr_reveal(Game& game) {

@@ -10,8 +10,6 @@ namespace velquist {
 void scr_reset(Game& game);
 /// The board afresh, with the hints bought so far.
 void rebuild_board(Game& game);
-/// The answer tiles alone, and the revealed letter if it is bought.
-void scr_remove(Game& game);
 /// Moves the letter that "Reveal a Letter" gives into its slot, for good. Doing it twice is the same as once.
 void scr_reveal(Game& game);
 

@@ -72,7 +72,7 @@ Http::RequestId Game::request(Http::Method method, std::string_view path, Query 
 }
 
 void Game::deliver_events() {
-    if (state.active) // Under the cover nobody is listening, so the replies wait.
+    if (state.active && !ended()) // Under the cover nobody is listening, so the replies wait.
         return;
     while (const auto reply = services.http.poll())
         each_live([&](engine::Entity& entity) { static_cast<Entity&>(entity).on_reply(*reply); });

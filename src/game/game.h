@@ -17,8 +17,8 @@ class Game;
 
 /// The offline message. Its three spellings are each some screen's own.
 inline constexpr std::string_view connection_required = "Internet connection required";
-inline constexpr std::string_view connection_required_2 = "Internet Connection required";
-inline constexpr std::string_view connection_required_3 = "Internet Connection Required";
+inline constexpr std::string_view connection_required_capital_c = "Internet Connection required";
+inline constexpr std::string_view connection_required_title_case = "Internet Connection Required";
 
 /// An entity of this game. As it stands it is a picture with no behaviour.
 class Entity : public engine::Entity {

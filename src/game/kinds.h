@@ -55,7 +55,7 @@ enum class Kind : std::uint8_t {
     obj_bkgmute,   ///< ...and off.
     obj_bkgmusic1, ///< Keeps the music in step with the sound setting. No screen has one.
     obj_notify,    ///< The achievement toast.
-    ads,           ///< A screen's banner set-up.
+    ads,           ///< Any screen's banner set-up.
 
     // The notice box
     obj_ulkmsg,  ///< Its band.
@@ -174,12 +174,12 @@ enum class Kind : std::uint8_t {
     obj_crbuycoins,   ///< The screen's builder.
     obj_ctrlpurchase, ///< Listens to the store.
     obj_buycoinsbk,   ///< Turns the carousel.
-    shop_panel,       ///< Any of the carousel's three panels.
+    obj_shoppanel,    ///< Any of the carousel's three panels.
     obj_buycoinsdraw, ///< The columns' texts.
     obj_buydollar,    ///< The coin beside a task's reward.
     obj_nextarrw,
-    obj_dollar,   ///< Any coin pack.
-    diamond_pack, ///< Any diamond pack.
+    obj_dollar,      ///< Any coin pack.
+    obj_diamondpack, ///< Any diamond pack.
     obj_fb,
     obj_twt,
     obj_subs,

@@ -41,8 +41,9 @@ inline constexpr auto all = std::to_array<Picture>({
     // The level select
     {"level_panel", {1346, 420}},
     {"tab_strip", {570, 116}},
-    {"statistics_panel", {540, 164}},
+    {"statistics_panel", {570, 184}},
     {"tab", {172, 84}},
+    {"tab_chosen", {172, 84}},
     {"level_button", {116, 116}},
     {"arrow_previous", {96, 96}},
     {"arrow_next", {96, 96}},

@@ -107,6 +107,7 @@ struct PlayTime {
 
 /// Everything that the screens share, with the values that it has at launch.
 struct State {
+    static constexpr int starting_minutes = 30;
     static constexpr std::string_view nobody = "a";            ///< As a name or a player id: there is none.
     static constexpr std::string_view failed_request = "null"; ///< What a failed request reads as.
 
@@ -174,7 +175,7 @@ struct State {
     bool socialblz = false;   ///< A shared score.
     bool purchaseblz = false; ///< A purchase.
     std::array<PlayTime, 3> play_time{{{5}, {15}, {30}}};
-    int minutes = 30; ///< The play-time clock counts down from here, and on below zero.
+    int minutes = starting_minutes; ///< The play-time clock counts down from here, and on below zero.
     int seconds = 0;
     int counter = 0;    ///< Frames since its last second.
     int today = 0;      ///< The weekday of this launch; 0 is Sunday.
@@ -191,6 +192,7 @@ struct State {
     bool gift = false;           ///< The gift for all four is claimed.
     ProtectedMap purchaseMap;    ///< For each product, 1 from its purchase until its consumption.
     bool purchasestatus = false; ///< The server has been asked for web purchases in this launch, and has replied.
+    bool yesrun = false;         ///< It has been asked, and has not replied yet.
     bool gameopen = false;       ///< The moment to tell the server that the player was seen has passed.
 
     bool has_player_id() const { return cipher != nobody && cipher != failed_request; }

@@ -203,7 +203,8 @@ void scr_crlevel(Game& game) {
 }
 
 void scr_defunloc(State& state) {
-    state.levelc = {{true}};
+    state.levelc.fill(false);
+    state.levelc[1] = true;
 }
 
 void show_locks(Game& game) {

@@ -58,7 +58,6 @@ public:
         state().diffid = diffid_;
         label_ = Label(tabs[diffid_]);
         pulse_.phase = Pulse::Phase::shrinking;
-        reach_ = true;
         show_locks(game());
     }
 
@@ -75,7 +74,7 @@ public:
     }
 
     void on_draw(DisplayList& out) const override {
-        Entity::on_draw(out);
+        out.add(Sprite{chosen() ? art("tab_chosen") : picture, at, size, scale});
         if (chosen() && at_rest())
             label_.draw(out);
     }
@@ -87,7 +86,7 @@ private:
     Difficulty diffid_;
     Label label_{tabs[diffid_]};
     Pulse pulse_{0.95, 0.005, Pulse::Phase::shrinking};
-    bool reach_ = false; ///< It has arrived or been tapped, so it may pulse.
+    bool reach_ = diffid_ != Difficulty::easy; ///< It may pulse. Easy is chosen from the start, and waits to arrive.
 };
 
 } // namespace

@@ -41,6 +41,7 @@ constexpr auto hints = std::to_array<Hint>({
 });
 
 constexpr double text_scale = 0.6;
+constexpr int frames_until_close_works = 15;
 
 void remove_offers(Game& game) {
     for (const Hint& hint : hints)
@@ -110,7 +111,7 @@ private:
 struct obj_close : Button {
     obj_close() : Button(Kind::obj_close, Layer::box_controls, art("close")) {}
 
-    void on_create() override { set_timer(0, 15); }
+    void on_create() override { set_timer(0, frames_until_close_works); }
     void on_release() override {
         game().tap_sound(sounds::snd_other);
         if (!timer_running(0))

@@ -24,7 +24,12 @@ public:
     obj_wrong() : Entity(Kind::obj_wrong, Layer::captions) {}
 
     void on_create() override { set_timer(show, verdict_frames); }
-    void on_timer(int timer) override { timer == show ? take_try() : scr_wrong(); }
+    void on_timer(int timer) override {
+        if (timer == show)
+            take_try();
+        else
+            scr_wrong();
+    }
 
 private:
     enum Timer { show, finish };
@@ -70,6 +75,19 @@ void scr_blazer1(Game& game) {
         }
 }
 
+/// Marks the level as solved, for now in memory alone.
+void scr_run(State& state) {
+    state.success = Solved::yes;
+}
+
+void reward_first_solve(Game& game) {
+    open_success_box(game); // It scores the level, which must come before the save refills the tries.
+    scr_blazer1(game);
+    add(game.state.coins, first_solve_coins);
+    scr_savecoins(game);
+    scr_save(game);
+}
+
 } // namespace
 
 void obj_createuse::on_create() {
@@ -92,26 +110,23 @@ void obj_createuse::on_step() {
 void obj_createuse::scr_anschkcom() {
     game().destroy(Kind::obj_wrong);
     set_timer(state().success == Solved::no ? first_solve : replay, verdict_frames);
-    state().success = Solved::yes;
+    scr_run(state());
     state().forchk = false;
 }
 
 void obj_createuse::on_timer(int timer) {
-    if (timer == replay)
+    if (timer == first_solve) {
+        reward_first_solve(game());
+    } else {
         state().success = Solved::replayed;
-    open_success_box(game()); // It scores the level, which must come before the save refills the tries.
-    if (timer == replay)
-        return;
-    scr_blazer1(game());
-    add(state().coins, first_solve_coins);
-    scr_savecoins(game());
-    scr_save(game());
+        open_success_box(game());
+    }
 }
 
 // A level that was judged right stays solved, even if the window closes before its box opens.
 void obj_createuse::on_screen_end() {
     if (timer_running(first_solve))
-        on_timer(first_solve);
+        reward_first_solve(game());
 }
 
 void obj_createuse::on_draw(DisplayList& out) const {

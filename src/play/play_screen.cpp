@@ -101,6 +101,8 @@ public:
 
 private:
     static constexpr int frames_until_ask_friend = 80;
+    static constexpr int enough_coins = 100;
+    static constexpr int enough_diamonds = 2;
 
     // Resume comes here without the level select, so all that a solve adds to is loaded here too.
     void load_level() {
@@ -138,7 +140,7 @@ private:
     }
 
     void watch_funds() {
-        if (state().coins >= 100 && state().diamond >= 2)
+        if (state().coins >= enough_coins && state().diamond >= enough_diamonds)
             remove_low_funds_shortcuts(game());
         else if (state().buyad && at_rest() && !game().exists(Kind::obj_crsuccess))
             offer_low_funds_shortcuts(game());

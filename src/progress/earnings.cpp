@@ -36,7 +36,7 @@ void scr_savescore(Game& game) {
 
 void reset_scores(Game& game) {
     for (const Difficulty diffid : difficulties)
-        keys::of[diffid].score.save(game, game.state.tally[diffid].score = 0);
+        keys::of[diffid].score.set(game, game.state.tally[diffid].score, 0);
 }
 
 void scr_loadblazer1(Game& game) {
@@ -70,19 +70,19 @@ void scr_savetimeblazer(Game& game) {
 }
 
 void scr_savesocialblazer(Game& game) {
-    keys::shared.save(game, game.state.socialblz = true);
+    keys::shared.set(game, game.state.socialblz, true);
 }
 
 void award_first_solve(Game& game) {
-    keys::first_solve.save(game, game.state.babyblazer = true);
+    keys::first_solve.set(game, game.state.babyblazer, true);
 }
 
 void award_dedicated(Game& game, Difficulty diffid) {
-    keys::of[diffid].dedicated.save(game, game.state.tally[diffid].achblazer = true);
+    keys::of[diffid].dedicated.set(game, game.state.tally[diffid].achblazer, true);
 }
 
 void award_purchase(Game& game) {
-    keys::purchased.save(game, game.state.purchaseblz = true);
+    keys::purchased.set(game, game.state.purchaseblz, true);
 }
 
 void load_awards(Game& game) {
@@ -123,7 +123,7 @@ void scr_savegmc(Game& game) {
 }
 
 void set_credit_checked(Game& game, bool checked) {
-    keys::credit_checked.save(game, game.state.purchasestatus = checked);
+    keys::credit_checked.set(game, game.state.purchasestatus, checked);
 }
 
 } // namespace velquist

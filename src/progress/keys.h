@@ -20,6 +20,11 @@ struct Entry {
         return Spelling::read(game.settings, section, key, fallback);
     }
     void save(Game& game, const Value& value) const { Spelling::write(game.settings, section, key, value); }
+    /// Changes a value in memory and in the file alike.
+    void set(Game& game, Value& value, Value to) const {
+        value = std::move(to);
+        save(game, value);
+    }
 };
 
 /// A whole number that is never negative.

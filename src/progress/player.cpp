@@ -16,7 +16,7 @@ void load_name(Game& game) {
 }
 
 void set_name(Game& game, std::string name) {
-    keys::player_name.save(game, game.state.username = std::move(name));
+    keys::player_name.set(game, game.state.username, std::move(name));
 }
 
 void load_player_seen(Game& game) {
@@ -24,7 +24,7 @@ void load_player_seen(Game& game) {
 }
 
 void set_player_seen(Game& game, bool seen) {
-    keys::player_seen.save(game, game.state.gameopen = seen);
+    keys::player_seen.set(game, game.state.gameopen, seen);
 }
 
 void load_sound(Game& game) {
@@ -36,11 +36,11 @@ void load_music(Game& game) {
 }
 
 void set_sound(Game& game, Switch sound) {
-    keys::sound.save(game, game.state.sound = sound);
+    keys::sound.set(game, game.state.sound, sound);
 }
 
 void set_music(Game& game, Switch music) {
-    keys::music.save(game, game.state.bkgaudio = music);
+    keys::music.set(game, game.state.bkgaudio, music);
 }
 
 void load_resume(Game& game) {
@@ -58,7 +58,7 @@ void load_getroom(Game& game) {
 }
 
 void set_getroom(Game& game, std::optional<Screen> side_screen) {
-    keys::getroom.save(game, game.state.getroom = side_screen);
+    keys::getroom.set(game, game.state.getroom, side_screen);
 }
 
 } // namespace velquist

@@ -62,14 +62,13 @@ public:
         set_getroom(game(), std::nullopt);
         game().random.seed(game().services.clock.now().time_since_epoch().count());
         set_player_seen(game(), false);
-        state().levsuc = {{true}};
-        state().levelc = {{true}};
+        state().levsuc[1] = state().levelc[1] = true;
         open_store(game());
     }
 
     void on_timer(int timer) override {
         if (timer == offline_notice)
-            return game().show_message(connection_required_2);
+            return game().show_message(connection_required_capital_c);
         dots_.tick();
         set_timer(tick, LoadingDots::tick_frames);
     }

@@ -158,6 +158,7 @@ public:
         load_sound(game());
         create_controls(game());
         texts_.start(state().effect);
+        pair_texts_.start(state().effect, -1365);
         if (state().getroom)
             set_timer(0, 10);
     }
@@ -171,21 +172,22 @@ public:
 
     void on_step() override {
         texts_.step(state().effect);
+        pair_texts_.step(state().effect);
         if (state().effect == Slide::to_left && texts_(title).x <= -200)
             destroy();
     }
 
     void on_draw(DisplayList& out) const override {
         const TextSlide slide = state().getroom ? TextSlide() : texts_;
-        const auto write = [&](std::string_view text, Point rest, double text_scale, double opacity = 1) {
-            out.add(text, slide(rest), faded(opacity, centred(fnt_schoolbooknew, text_scale)));
-        };
-        out.add(*art("title_plate"), slide(title) + Point{0, 2});
-        write("Velquist", title, 1);
-        write("Play", {560, 220}, 0.7);
-        write("Resume", {805, 225}, 0.42, state().levid == 0 ? dimmed : 1);
-        write("Highscore", {683, game().on(Platform::windows8) ? 389.0 : 370.0}, 0.6);
-        write("Buy Coins", {683, 570}, 0.6);
+        const TextSlide pair_slide = state().getroom ? TextSlide() : pair_texts_;
+        out.add(*art("title_plate"), slide(title) + Point{0, 6});
+        out.add("Velquist", slide(title), centred(fnt_schoolbooknew, 1));
+        out.add("Play", pair_slide({560, 220}), centred(fnt_schoolbooknew, 0.7));
+        out.add("Resume", pair_slide({805, 225}),
+                faded(state().levid == 0 ? dimmed : 1, centred(fnt_schoolbooknew, 0.42)));
+        out.add("Highscore", slide({683, game().on(Platform::windows8) ? 389.0 : 370.0}),
+                centred(fnt_schoolbooknew, 0.6));
+        out.add("Buy Coins", slide({683, 570}), centred(fnt_schoolbooknew, 0.6));
     }
 
 private:
@@ -202,6 +204,7 @@ private:
     }
 
     TextSlide texts_;
+    TextSlide pair_texts_; ///< "Play" and "Resume", which start a unit nearer on the left.
 };
 
 } // namespace

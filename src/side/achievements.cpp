@@ -74,7 +74,7 @@ struct obj_drawachieve : Entity {
     }
 };
 
-/// It dims the desk, so that the white texts of an unlit tile can still be read.
+/// It dims the desk and puts a dark board on it, so that the white texts of an unlit tile can still be read.
 class obj_crachieve : public Dimmer {
 public:
     obj_crachieve() : Dimmer(Kind::obj_crachieve, Layer::panels) {}
@@ -97,8 +97,10 @@ public:
     }
 
     void on_draw(DisplayList& out) const override {
+        constexpr Box panel = tint({140, 35, 1330, 720});
         Dimmer::on_draw(out);
-        out.add(tint({140, 35, 1330, 720}));
+        out.add(Box{panel.rect, {24, 12, 6}, 1, panel.radius});
+        out.add(panel);
     }
 
 private:

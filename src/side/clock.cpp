@@ -6,10 +6,9 @@
 namespace velquist {
 namespace {
 
-constexpr int starting_minutes = 30;
 constexpr int streak_days = 5;
 
-/// The loading screen runs fast but has always been counted like the slow screens.
+/// The loading screen runs fast, but is counted like the slow screens.
 int frames_per_clock_second(const Game& game) {
     return game.screen() == Screen::rm_load ? 30 : game.frames_per_second();
 }
@@ -26,7 +25,7 @@ void obj_clock::on_step() {
         --state.minutes;
     }
     for (PlayTime& mark : state.play_time)
-        if (state.minutes < starting_minutes - mark.minutes && mark.minblz == PlayTime::Progress::not_reached) {
+        if (state.minutes < State::starting_minutes - mark.minutes && mark.minblz == PlayTime::Progress::not_reached) {
             mark.minblz = PlayTime::Progress::reached;
             scr_savetimeblazer(game());
         }

@@ -62,8 +62,7 @@ public:
         game().create<obj_drawwhite>();
     }
 
-    // After the frame's input, so that the frame of the press is the first of the hold.
-    void on_step() override { keyboard_.holdTimer = game().pointer().held ? keyboard_.holdTimer + 1 : 0; }
+    void on_begin_frame() override { keyboard_.holdTimer = game().pointer().held ? keyboard_.holdTimer + 1 : 0; }
 
     void on_draw(DisplayList& out) const override {
         constexpr TextStyle typed = within(530, centred(fnt_font1, 1, colours::black));

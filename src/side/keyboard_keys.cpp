@@ -107,7 +107,7 @@ public:
 
     void on_draw(DisplayList& out) const override {
         draw_lettered(out, currentKey(), {}, key_label);
-        if (pressed_ && keyboard_.holdTimer > frames_until_preview)
+        if (pressed_ && keyboard_.holdTimer >= frames_until_preview)
             draw_preview(out);
     }
 

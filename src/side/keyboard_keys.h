@@ -23,7 +23,7 @@ constexpr double scr_adjust_y(double grid_y) {
 struct KeyboardState {
     bool capsLock = false; ///< The next letter is a capital; among the symbols, the second page shows.
     bool altLock = false;  ///< The symbols show.
-    int holdTimer = 0;     ///< For how many frames the pointer has been held.
+    int holdTimer = 0;     ///< For how many frames before this one the pointer has been held.
     double kbd = 240;      ///< How far the pieces still are below their places.
     double dec = 0.5;      ///< How far they rise at a time.
 };

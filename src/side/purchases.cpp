@@ -49,7 +49,8 @@ void handle(Game& game, const Store::Consumed& event) {
     if (const Pack* pack = find_pack(event.product)) {
         add(game.state.coins, pack->coins);
         add(game.state.diamond, pack->diamonds);
-        (pack->coins > 0 ? scr_savecoins : scr_savediamond)(game);
+        scr_savecoins(game);
+        scr_savediamond(game);
         award_purchase(game);
     }
     // The record lets go of a purchase only once the wallet on disk has it.
@@ -72,7 +73,9 @@ void open_store(Game& game) {
     } else {
         for (const Pack& pack : packs)
             game.state.purchaseMap.emplace(pack.id, settled);
-        save_record(game);
+        // One that merely cannot be read today may still hold a purchase tomorrow.
+        if (Disk& disk = game.services.disk; !disk.stamp(record_file) || disk.read(record_file))
+            save_record(game);
     }
     std::array<Store::Product, packs.size()> products;
     std::ranges::transform(packs, products.begin(), [](const Pack& pack) {

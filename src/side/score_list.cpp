@@ -21,13 +21,14 @@ struct Page {
     bool tocontinue = false; ///< It has been read, so the page buttons work.
 };
 
-/// What a row has room for, with nothing in it that cannot be drawn.
+/// What a row has room for, on one line and with nothing in it that cannot be drawn.
 std::string shortened(std::string_view field) {
     constexpr std::size_t longest = 10;
     std::u32string characters = decode_utf8(field);
     if (characters.size() > longest)
         characters.replace(longest, characters.npos, U"..");
-    std::ranges::replace_if(characters, is_control, U' ');
+    std::ranges::replace_if(
+        characters, [](char32_t c) { return is_control(c) || c == '#'; }, U' ');
     return encode_utf8(characters);
 }
 
@@ -40,17 +41,16 @@ std::string_view take_field(std::string_view& text) {
 }
 
 /// A reply is a field that we skip, the page's names and scores, and the length of the list.
-void read_reply(Page& page, std::string_view text) {
+/// Tells whether that length can be believed.
+bool read_reply(Page& page, std::string_view text) {
     take_field(text);
     for (int row = 1; row <= page.temp; ++row) {
         page.name[row] = shortened(take_field(text));
         page.listscores[row] = shortened(take_field(text));
     }
     const std::string total = letters_and_digits(take_field(text));
-    if (total.size() > most_digits && std::ranges::all_of(total, is_digit))
-        return read_reply(page, State::failed_request);
     page.highscorecount = to_number<int>(total).value_or(0);
-    page.tocontinue = true;
+    return total.size() <= most_digits || !std::ranges::all_of(total, is_digit);
 }
 
 void load_page(Game& game, Page& page);
@@ -60,7 +60,7 @@ public:
     explicit obj_hreload(Page& page) : Entity(Kind::obj_hreload, Layer::controls, art("reload")), page_(page) {}
 
     void on_release() override {
-        if (game().require_connection(connection_required_2))
+        if (game().require_connection(connection_required_capital_c))
             load_page(game(), page_);
     }
 
@@ -118,7 +118,7 @@ public:
         page_.name.fill("nobody");
         page_.listscores.fill("0");
         page_.tocontinue = false;
-        if (game().require_connection(connection_required_2))
+        if (game().require_connection(connection_required_capital_c))
             request_ =
                 game().request(Http::Method::get, "/game/velquist/list.php", {{"start", std::to_string(page_.start)}});
     }
@@ -130,7 +130,11 @@ public:
         set_timer(0, frames_until_read);
     }
 
-    void on_timer(int) override { read_reply(page_, text_); }
+    void on_timer(int) override {
+        if (!read_reply(page_, text_))
+            read_reply(page_, State::failed_request);
+        page_.tocontinue = true;
+    }
 
 private:
     static constexpr int frames_until_read = 25;
@@ -178,7 +182,8 @@ public:
     void on_release() override {
         game().tap_sound(sounds::menuback);
         // In the frame in which a page is read, a button that is about to be hidden still stands.
-        if (!page_.tocontinue || !leads_somewhere(turn_, page_) || !game().require_connection(connection_required_2))
+        if (!page_.tocontinue || !leads_somewhere(turn_, page_) ||
+            !game().require_connection(connection_required_capital_c))
             return;
         page_.start = turn_.start(page_);
         page_.temp = turn_.forwards ? std::min(page_rows, page_.highscorecount - page_.start) : page_rows;

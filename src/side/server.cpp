@@ -49,9 +49,9 @@ void obj_mcipupdate::on_create() {
 }
 
 void obj_coinchk::on_create() {
-    const bool another_is_waiting = game().first(Kind::obj_coinchk) != this;
-    if (another_is_waiting || state().purchasestatus || !game().connected())
+    if (state().yesrun || state().purchasestatus || !game().connected())
         return destroy();
+    state().yesrun = true;
     request_ =
         game().request(Http::Method::get, "/game/velquist/tovanel/purchasechk.php", {{"customer_id", state().cipher}});
 }
@@ -59,6 +59,7 @@ void obj_coinchk::on_create() {
 void obj_coinchk::on_reply(const Http::Reply& reply) {
     if (reply.id != request_)
         return;
+    state().yesrun = false;
     // A request that failed along with the connection has settled nothing, so the next level asks again.
     if (reply.ok() || game().connected())
         scr_savepurchasecoins(game(), parse_credit(reply_text(reply)));

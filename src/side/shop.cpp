@@ -19,7 +19,7 @@ double column_x(Column column, int turns) {
 }
 
 void create_panel(Game& game, double x) {
-    game.create<Entity>({x, panel_y}, Kind::shop_panel, Layer::panels, art("shop_panel"));
+    game.create<Entity>({x, panel_y}, Kind::obj_shoppanel, Layer::panels, art("shop_panel"));
 }
 
 class obj_buycoinsdraw : public Entity {
@@ -56,7 +56,7 @@ public:
             return;
         game().destroy(Kind::obj_buycoinsdraw);
         remove_columns(game());
-        game().first(Kind::shop_panel)->destroy(); // The oldest is the one in front.
+        game().first(Kind::obj_shoppanel)->destroy(); // The oldest is the one in front.
         buyeff_ = true;
     }
 
@@ -76,7 +76,7 @@ private:
     bool slide_panels() {
         bool arrived = false;
         auto place = column_places.begin();
-        game().each(Kind::shop_panel,
+        game().each(Kind::obj_shoppanel,
                     [&](engine::Entity& panel) { arrived = approach(panel.at.x, *place++, slide_speed); });
         return arrived;
     }

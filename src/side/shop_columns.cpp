@@ -47,7 +47,7 @@ constexpr std::array<Task, rows> tasks{{
     {Kind::obj_fb, "Like us on facebook", 300, &State::fb,
      [](Game& game) { game.open_link(game.publisher.facebook_page); }},
     {Kind::obj_twt, "Follow us on twitter", 300, &State::twt,
-     [](Game& game) { game.open_link(game.publisher.twitter_page); }, connection_required_3},
+     [](Game& game) { game.open_link(game.publisher.twitter_page); }, connection_required_title_case},
     {Kind::obj_subs, "Subscribe now", 100, &State::subs},
     {Kind::obj_rate, "Rate app", 500, &State::rate, open_review_page, connection_required, 3, 0.6},
     {Kind::obj_gift, "Complete all", 1000, &State::gift},
@@ -74,9 +74,10 @@ protected:
 };
 
 struct PackButton : ColumnButton {
-    using ColumnButton::ColumnButton;
+    PackButton(Kind kind, const Picture* picture, Column column, int row) : ColumnButton(kind, picture, column, row) {
+        keeps_taps = true; // At the back it lies over the turn control.
+    }
 
-    void on_create() override { keeps_taps = true; } // At the back it lies over the turn control.
     void on_release() override { buy(game(), pack_in(column_, row_)); }
 };
 
@@ -88,9 +89,13 @@ public:
         if (at_the_back(at.x))
             return;
         if (kind() == Kind::obj_gift)
-            claim_gift();
-        else if (game().require_connection(task().offline_message))
-            task().open_page ? visit_page() : subscribe();
+            return claim_gift();
+        if (!game().require_connection(task().offline_message))
+            return;
+        if (kind() == Kind::obj_subs)
+            subscribe();
+        else
+            visit_page();
     }
 
     void on_timer(int) override { pay(); }
@@ -148,7 +153,7 @@ void create_button(Game& game, Column column, int row, double x) {
     else if (column == Column::coin_packs)
         game.create<PackButton>(at, Kind::obj_dollar, art("pack_coins"), column, row);
     else
-        game.create<PackButton>(at, Kind::diamond_pack, art("pack_diamonds"), column, row);
+        game.create<PackButton>(at, Kind::obj_diamondpack, art("pack_diamonds"), column, row);
 }
 
 /// At the back the texts start where their first letters still show.
@@ -176,7 +181,7 @@ void unfold_column(Game& game, Column column, double x) {
 }
 
 void remove_columns(Game& game) {
-    game.destroy({Kind::obj_dollar, Kind::diamond_pack, Kind::obj_buydollar});
+    game.destroy({Kind::obj_dollar, Kind::obj_diamondpack, Kind::obj_buydollar});
     for (const Task& task : tasks)
         game.destroy(task.kind);
 }
@@ -184,9 +189,10 @@ void remove_columns(Game& game) {
 void place_reward_marks(Game& game, double x) {
     if (at_the_back(x))
         return;
-    for (int row = 0; row < rows; ++row)
-        game.create<Entity>({x + 101, row_y(row) - 2}, Kind::obj_buydollar, Layer::labels, art("coin")).size =
-            art("coin")->size * 0.8;
+    for (int row = 0; row < rows; ++row) {
+        Entity& mark = game.create<Entity>({x + 101, row_y(row) - 2}, Kind::obj_buydollar, Layer::labels, art("coin"));
+        mark.size = mark.size * 0.8;
+    }
 }
 
 void draw_column_texts(DisplayList& out, Column column, double x) {

@@ -35,6 +35,12 @@ auto* load(const Assets& assets, Sound sound, auto loader) {
     return loaded;
 }
 
+// The mixer forgets to close a file whose format it does not know, so the file is ours.
+Mix_Chunk* read_wav(const char* file) {
+    const Handle<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file, "rb"));
+    return source ? Mix_LoadWAV_RW(source.get(), SDL_FALSE) : nullptr;
+}
+
 // Opening a stream reads its header alone, which must not promise more than the file holds.
 Mix_Music* stream_wav(const char* file) {
     Handle<Mix_Music, Mix_FreeMusic> music(Mix_LoadMUSType_RW(SDL_RWFromFile(file, "rb"), MUS_WAV, SDL_TRUE));
@@ -50,7 +56,7 @@ MixerAudio::MixerAudio(const Assets& assets) : music_name_(assets.music.name) {
     Mix_AllocateChannels(voices);
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     for (const Sound effect : assets.effects)
-        effects_[effect.name].reset(load(assets, effect, Mix_LoadWAV));
+        effects_[effect.name].reset(load(assets, effect, read_wav));
     music_.reset(load(assets, assets.music, stream_wav));
 }
 

@@ -22,15 +22,18 @@ constexpr double caption_row = 0.21;
 constexpr double field_row = 0.44;
 constexpr double button_row = 0.75;
 
+TextStyle lettering(const DialogStyle& style) {
+    return {.font = style.font, .colour = style.colour, .scale = text_size / style.font->size, .align = Align::centre};
+}
+
 /// Breaks lines between words, where they would be wider than `room`.
 std::string wrap(std::string_view text, double room, const TextStyle& style, Typesetter& typesetter) {
     std::string lines;
     for (const std::string_view word : split(text, ' ')) {
         const std::string last_line = lines.substr(lines.rfind('#') + 1);
+        const std::string longer = last_line + ' ' + std::string(word.substr(0, word.find('#')));
         if (!last_line.empty())
-            lines += typesetter.width(last_line + ' ' + std::string(word.substr(0, word.find('#'))), style) > room
-                         ? '#'
-                         : ' ';
+            lines += typesetter.width(longer, style) > room ? '#' : ' ';
         lines += word;
     }
     return lines;
@@ -43,11 +46,7 @@ double height_of(std::string_view lines, const TextStyle& style) {
 } // namespace
 
 Dialog::Dialog(const DialogStyle& style, Typesetter& typesetter, std::string_view text, std::optional<TextField> field)
-    : style_(style), typesetter_(typesetter), field_(std::move(field)),
-      lines_(text), text_style_{.font = style.font,
-                                .colour = style.colour,
-                                .scale = text_size / style.font->size,
-                                .align = Align::centre} {
+    : style_(style), typesetter_(typesetter), field_(std::move(field)), lines_(text), text_style_(lettering(style)) {
     const double room = style.panel->size.width - 2 * side_margin;
     buttons_.push_back({style.ok, place(field_ ? -button_spread : 0, button_row), Outcome::accepted});
     if (field_)

@@ -8,14 +8,22 @@ namespace {
 constexpr int icon_width = 128;
 constexpr int usual_refresh_rate = 60;
 
-void start_video() {
+void mend_defaults() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+void start_video() {
+    mend_defaults();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw SdlError("cannot open a window");
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    // SDL's last resort would have the game run on where nobody can see it.
+    if (driver == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        throw std::runtime_error("cannot open a window: there is no display");
     // X takes pixels as they are. Left to itself, SDL would load OpenGL just to hand them over.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+    if (driver == "x11")
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_StopTextInput();
 }

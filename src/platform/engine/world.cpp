@@ -35,6 +35,8 @@ void World::run_frame() {
 void World::end() {
     if (std::exchange(ended_, true))
         return;
+    thaw();
+    deliver_events(); // What has arrived would otherwise be lost.
     end_screen();
     commit();
 }

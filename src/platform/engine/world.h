@@ -33,13 +33,14 @@ public:
     // For the entities.
 
     Screen screen() const { return screen_; }
-    /// Takes effect when the frame ends. Going to the screen that shows builds it anew.
-    void go_to(Screen screen) { next_screen_ = screen; }
+    /// Takes effect when the frame ends, and the first to ask wins. Going to the screen that shows builds it anew.
+    void go_to(Screen screen) { next_screen_ = next_screen_.value_or(screen); }
     /// Ends the game when the frame ends.
     void quit() { quitting_ = true; }
     const Pointer& pointer() const { return pointer_; }
 
     /// Visits the live entities of a kind, oldest first; not those that the visits create.
+    /// `T`, here and below, is for a kind whose entities are all of that one class.
     template <class T = Entity, class Visit>
     void each(Kind kind, Visit visit) const {
         each_live([&](Entity& entity) {
@@ -87,7 +88,7 @@ protected:
 
     /// Creates what stands on a screen.
     virtual void build(Screen screen) = 0;
-    /// Hands on what has arrived from outside. Comes after a frame's input and before its steps.
+    /// Hands on what has arrived from outside: between a frame's input and its steps, and once more at the end.
     virtual void deliver_events() {}
     /// Comes last in every frame, and after the game's start and end.
     virtual void commit() {}

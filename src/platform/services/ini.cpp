@@ -3,7 +3,6 @@
 #include "platform/services/text.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace velquist {
 namespace {
@@ -50,16 +49,16 @@ std::string quote(std::string_view value) {
 
 /// Takes one character, or one escape, off the front. A backslash that begins no escape stands for itself.
 char take_escaped(std::string_view& text) {
-    std::size_t length = 1;
-    unsigned char c = text.front();
-    if (text.starts_with("\\\\") || text.starts_with("\\\"")) {
-        c = text[length++];
-    } else if (text.starts_with("\\x") && text.size() >= 4) {
-        if (unsigned char byte = 0; std::from_chars(&text[2], &text[3] + 1, byte, 16).ptr == &text[3] + 1)
-            c = byte, length = 4;
-    }
-    text.remove_prefix(length);
-    return static_cast<char>(c);
+    const auto take = [&](std::size_t length, char meaning) {
+        text.remove_prefix(length);
+        return meaning;
+    };
+    if (text.starts_with("\\\\") || text.starts_with("\\\""))
+        return take(2, text[1]);
+    if (text.starts_with("\\x") && text.size() >= 4)
+        if (const auto byte = to_number<unsigned char>(text.substr(2, 2), 16))
+            return take(4, static_cast<char>(*byte));
+    return take(1, text[0]);
 }
 
 std::optional<std::string> unquote(std::string_view text) {

@@ -4,18 +4,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace velquist {
+namespace {
+
+std::optional<double> finite_number(std::string_view text) {
+    const auto number = to_number<double>(text);
+    return number && std::isfinite(*number) ? number : std::nullopt;
+}
+
+} // namespace
 
 IniFile::IniFile(Disk& disk, Log& log, std::string name) : disk_(disk), log_(log), name_(std::move(name)) {}
 
 int IniFile::read_number(std::string_view section, std::string_view key, int fallback) {
-    const std::string* text = contents().find(section, key);
-    const auto number = text ? to_number<double>(*text) : std::nullopt;
-    if (!number || !std::isfinite(*number))
-        return fallback;
-    return static_cast<int>(std::clamp<double>(*number, -largest_number, largest_number));
+    const double number = finite_number(read_string(section, key, "")).value_or(fallback);
+    return static_cast<int>(std::clamp<double>(number, -largest_number, largest_number));
 }
 
 std::string IniFile::read_string(std::string_view section, std::string_view key, std::string_view fallback) {
@@ -24,6 +28,9 @@ std::string IniFile::read_string(std::string_view section, std::string_view key,
 }
 
 void IniFile::write_number(std::string_view section, std::string_view key, int value) {
+    // A garbled number may be a player's savings, which a person could still make out.
+    if (const std::string* old = contents().find(section, key); old && !finite_number(*old) && !damaged_)
+        damaged_ = disk_.read(name_);
     write_string(section, key, std::to_string(value));
 }
 
@@ -36,12 +43,13 @@ void IniFile::write_string(std::string_view section, std::string_view key, std::
 }
 
 bool IniFile::flush() {
-    if (std::exchange(written_, false) && !unsaved_.empty()) {
-        const bool was_failing = std::exchange(failing_, !save());
-        if (failing_ && !was_failing)
-            log_.error("cannot save progress to " + name_ + (unreadable_ ? ": it exists but cannot be read" : ""));
+    if (written_ && !unsaved_.empty()) {
+        const bool saved = save();
+        if (!saved && !failing_)
+            log_.error("cannot save progress to " + name_ + (access_ == Access::read ? "" : ": it cannot be read"));
+        failing_ = !saved;
     }
-    up_to_date_ = false;
+    refreshed_ = written_ = false;
     return unsaved_.empty();
 }
 
@@ -51,18 +59,23 @@ bool IniFile::flush_all() {
 }
 
 Ini& IniFile::contents() {
-    if (!std::exchange(up_to_date_, true) && !never_seen_)
-        if (const auto stamp = disk_.stamp(name_); stamp != stamp_ || unreadable_ || !loaded_once_)
-            load(stamp);
+    if (!refreshed_ && access_ != Access::never_read)
+        refresh();
+    refreshed_ = true;
     return contents_;
 }
 
-void IniFile::load(std::optional<Disk::Stamp> stamp) {
-    const auto text = stamp ? disk_.read(name_) : std::string();
-    unreadable_ = !text;
-    never_seen_ = !std::exchange(loaded_once_, true) && unreadable_;
-    if (unreadable_)
+// Reads the file if it has changed, and lays what is not yet saved over it.
+void IniFile::refresh() {
+    const auto stamp = disk_.stamp(name_);
+    if (access_ == Access::read && stamp == stamp_)
         return;
+    const auto text = stamp ? disk_.read(name_) : std::string();
+    if (!text) {
+        access_ = access_ == Access::untried ? Access::never_read : Access::unreadable;
+        return;
+    }
+    access_ = Access::read;
     stamp_ = stamp;
     contents_ = Ini::parse(*text);
     damaged_ = contents_.damaged_line() ? text : std::nullopt;
@@ -72,7 +85,7 @@ void IniFile::load(std::optional<Disk::Stamp> stamp) {
 
 bool IniFile::save() {
     const std::string text = contents().print();
-    if (unreadable_ || !copy_damaged_aside() || !replace_file(disk_, name_, text))
+    if (access_ != Access::read || !copy_damaged_aside() || !replace_file(disk_, name_, text))
         return false;
     stamp_ = disk_.stamp(name_);
     unsaved_.clear();

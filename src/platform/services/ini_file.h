@@ -28,24 +28,32 @@ public:
     bool flush_all();
 
 private:
+    /// How things stood when the file was last looked at.
+    enum class Access {
+        untried,
+        read,
+        unreadable, ///< For now; writes wait until it can be read again.
+        never_read, ///< From the start. The game then runs on defaults, which must never replace what the file holds.
+    };
+
     Ini& contents();
-    void load(std::optional<Disk::Stamp> stamp);
+    void refresh();
     bool save();
     bool copy_damaged_aside();
 
     Disk& disk_;
     Log& log_;
     std::string name_;
+
+    Access access_ = Access::untried;
     Ini contents_;
-    std::map<std::pair<std::string, std::string>, std::string> unsaved_;
     std::optional<Disk::Stamp> stamp_;   ///< Of the file that `contents_` came from.
     std::optional<std::string> damaged_; ///< The file as found, if a save would lose some of it.
-    bool loaded_once_ = false;
-    bool up_to_date_ = false;
-    bool written_ = false;
-    bool unreadable_ = false;
-    bool never_seen_ = false; ///< It was unreadable at launch: the game runs on defaults that must not replace it.
-    bool failing_ = false;
+    std::map<std::pair<std::string, std::string>, std::string> unsaved_;
+
+    bool refreshed_ = false; ///< Since the last flush.
+    bool written_ = false;   ///< Since the last flush.
+    bool failing_ = false;   ///< The last save failed, and that has been reported.
 };
 
 } // namespace velquist

@@ -82,6 +82,7 @@ struct Store {
     virtual bool available() const = 0;
     virtual void purchase(std::string_view product, std::string_view payload) = 0;
     virtual Purchase details(int index) const = 0;
+    /// A purchase is consumed once: asking again is answered with `consumed` false.
     virtual void consume(std::string_view product) = 0;
     /// The next event. Events wait until they are asked for.
     virtual std::optional<Event> poll() = 0;
@@ -134,6 +135,7 @@ struct Tiles {
 struct Charm {
     virtual ~Charm() = default;
     virtual void add_routine(std::string_view caption, std::function<void()> routine) = 0;
+    /// An empty URL opens nothing.
     virtual void add_link(std::string_view caption, const std::string& url) = 0;
 };
 

@@ -37,11 +37,11 @@ constexpr bool is_letter(char c) {
 std::string letters_and_digits(std::string_view text);
 /// Two capital hexadecimal digits.
 std::string to_hex(char byte);
-/// The number that is the whole of the text, or nothing.
+/// The number that is the whole of the text, or nothing. A whole number may have a base.
 template <class Number>
-std::optional<Number> to_number(std::string_view text) {
+std::optional<Number> to_number(std::string_view text, auto... base) {
     Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number, base...);
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 /// Percent-encodes every byte but the unreserved characters of RFC 3986.

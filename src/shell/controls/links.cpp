@@ -69,7 +69,7 @@ void scr_delavailable(Game& game) {
 }
 
 void obj_moregames::on_release() {
-    if (game().require_connection(connection_required_2)) {
+    if (game().require_connection(connection_required_capital_c)) {
         if (game().on(Platform::windows8))
             game().open_link("ms-windows-store:Publisher?name=Brennova");
         else if (game().on(Platform::windows_phone))

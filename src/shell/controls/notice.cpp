@@ -45,6 +45,7 @@ struct obj_cmndraw : Entity {
 
     void on_create() override { set_timer(0, opening_frames); }
     void on_draw(DisplayList& out) const override {
+        out.add(Box{{340, 270, 940, 340}, colours::paper, 1, 12}); // The band itself is too dark for the brown.
         if (!timer_running(0))
             out.add(state().msg, {640, 280}, hanging(centred(fnt_prociono, 1)));
     }

@@ -69,6 +69,11 @@ public:
         match_toggles_to_settings(game());
     }
 
+    void on_screen_end() override {
+        if (timer_running(0))
+            on_timer(0);
+    }
+
 private:
     const Pair& pair_;
     Switch shown_;

@@ -52,7 +52,7 @@ TEST(Questions, AllLieWellInsideThePad) {
             const Image text = typesetter.to_image(riddle.question, left_aligned(fnt_prociono, riddle.scale), 1);
             const PixelRect ink = ink_of(text).moved({220, 240});
             EXPECT_TRUE(paper.contains(Point(ink.left, ink.top)) && paper.contains(Point(ink.right, ink.bottom)))
-                << riddle.question;
+                << "level " << level << " reaches (" << ink.right << ", " << ink.bottom << "): " << riddle.question;
         }
 }
 

@@ -14,12 +14,12 @@ constexpr double points_per_pixel = 72.0 / dots_per_inch;
 
 } // namespace
 
-Face::Face(const std::filesystem::path& file) {
+Face::Face(const std::filesystem::path& file) : bytes_(load_data_file(file, [](std::string bytes) { return bytes; })) {
     if (TTF_Init() != 0)
         throw SdlError("cannot draw text");
-    font_.reset(TTF_OpenFont(file.c_str(), 12));
+    font_.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), SDL_TRUE, 12));
     if (!font_)
-        throw DataError(file, "is missing or is not a font");
+        throw DataError(file, "is not a font");
     // Hints upright only and sets glyphs between pixels, so a line is evenly spaced and as long at any window size.
     TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
 }

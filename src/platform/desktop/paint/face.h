@@ -26,6 +26,7 @@ private:
     TTF_Font* at_size(double em);
     int baseline_of(std::u32string_view text, double em);
 
+    std::string bytes_;          ///< In memory, or every glyph drawn would be read from the file again.
     Shutdown<TTF_Quit> library_; ///< SDL_ttf counts its users.
     Handle<TTF_Font, TTF_CloseFont> font_;
     int points_ = 0;

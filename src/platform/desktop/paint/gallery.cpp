@@ -1,6 +1,13 @@
 #include "platform/desktop/paint/gallery.h"
 
 namespace velquist::desktop {
+namespace {
+
+SharedImage rasterise(const Svg* drawing, int width) {
+    return std::make_shared<const Image>(drawing->to_image(width));
+}
+
+} // namespace
 
 Gallery::Gallery(const std::filesystem::path& folder, std::span<const Picture> pictures) : pictures_(pictures) {
     for (const Picture& picture : pictures)
@@ -12,10 +19,7 @@ void Gallery::prepare(double scale) {
     scale_ = scale;
     other_sizes_.clear();
     for (auto& [picture, exhibit] : exhibits_)
-        exhibit.own_size =
-            std::async(std::launch::deferred, [&drawing = exhibit.drawing, width = pixel_width(*picture, 1)] {
-                return std::make_shared<const Image>(drawing.to_image(width));
-            });
+        exhibit.own_size = std::async(std::launch::deferred, rasterise, &exhibit.drawing, pixel_width(*picture, 1));
     worker_ = std::jthread([this](const std::stop_token& stop) { prepare_in_order(stop); });
 }
 

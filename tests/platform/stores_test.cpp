@@ -1,0 +1,165 @@
+#include "platform/services/data_file.h"
+#include "platform/services/ini_file.h"
+#include "platform/services/protected_map.h"
+#include "platform/services/publisher.h"
+#include "platform/services/text.h"
+#include "support/fakes.h"
+
+#include <gmock/gmock.h>
+
+namespace velquist::test {
+namespace {
+
+using namespace std::literals;
+using namespace testing;
+
+struct SettingsFile : Test {
+    FakeDisk disk;
+    FakeLog log;
+    IniFile file{disk, log, "file"};
+};
+
+TEST_F(SettingsFile, NumbersAreReadInEveryFormAndNeverOverflow) {
+    const std::pair<std::string, int> cases[] = {
+        {"12", 12},
+        {" \"12.000000\" ", 12},
+        {"12.9", 12},
+        {"0", 0},
+        {"1e300", 999'999'999},
+        {"-1e300", -999'999'999},
+        {"nan", -7},
+        {"inf", -7},
+        {"12x", -7},
+        {"", -7},
+        {"1e999", -7},
+    };
+    for (const auto& [text, number] : cases) {
+        disk.put("file", "\xEF\xBB\xBF[s]\r\nk =" + text + "\r\n");
+        EXPECT_EQ(file.read_number("s", "k", -7), number) << text;
+        file.flush();
+    }
+}
+
+TEST_F(SettingsFile, AnyTextComesBackUnchangedAndAddsNoKey) {
+    for (const auto& name :
+         {"Zoë = [x]"s, ""s, " edge "s, "\"quoted\""s, "a\n[coins]\r\ntotcoins=9"s, "\"\\x41\\"s, "nul\0\xFF\xC3"s}) {
+        file.write_string("signin", "username", name);
+        file.flush();
+        const std::string text = disk.contents("file");
+        EXPECT_EQ(split_lines(text).size(), 2) << text;
+        EXPECT_EQ(encode_utf8(decode_utf8(text)), text);
+        EXPECT_EQ(IniFile(disk, log, "file").read_string("signin", "username", "?"), name);
+    }
+    file.write_string("signin", "username", "Zoë = [x]");
+    file.flush();
+    EXPECT_EQ(disk.contents("file"), "[signin]\nusername=Zoë = [x]\n") << "quoted only when it must be";
+}
+
+TEST(Saving, AFailureOrAPowerCutAtAnyStepLeavesTheOldFileOrTheNew) {
+    const std::string before = "[s]\na=1\nb=1\n";
+    const std::string after = "[s]\na=2\nb=2\n";
+    for (const bool folder_survives : {false, true}) {
+        bool saved = false;
+        for (int steps = 0; !saved; ++steps) {
+            FakeDisk disk;
+            FakeLog log;
+            disk.put("file", before);
+            disk.steps_until_failure = steps;
+            IniFile file(disk, log, "file");
+            file.write_number("s", "a", 2);
+            file.write_number("s", "b", 2);
+            saved = file.flush();
+            EXPECT_EQ(log.errors.size(), saved ? 0 : 1);
+            EXPECT_THAT(disk.contents("file"), AnyOf(before, after)) << steps;
+            disk.lose_power(folder_survives);
+            EXPECT_THAT(disk.contents("file"), AnyOf(saved ? after : before, after)) << steps;
+        }
+    }
+}
+
+TEST_F(SettingsFile, AFailedSaveIsTriedAgainWithTheNextWriteAndAtExit) {
+    disk.steps_until_failure = 0;
+    file.write_number("s", "a", 1);
+    file.flush();
+    disk.steps_until_failure.reset();
+    file.flush();
+    EXPECT_EQ(disk.contents("file"), "") << "a frame without a write must not touch the disk";
+
+    disk.put("file", "[s]\noutside=5\n");
+    file.write_number("s", "b", 2);
+    file.flush();
+    EXPECT_EQ(disk.contents("file"), "[s]\noutside=5\na=1\nb=2\n");
+
+    disk.steps_until_failure = 0;
+    file.write_number("s", "b", 3);
+    file.flush();
+    disk.steps_until_failure.reset();
+    EXPECT_TRUE(file.flush_all());
+    EXPECT_THAT(disk.contents("file"), HasSubstr("b=3"));
+}
+
+TEST_F(SettingsFile, ADamagedFileKeepsWhatIsReadableAndIsCopiedAsideOnce) {
+    const std::string damaged =
+        "; mine\n[easy]\nstrange=kept\n\x01\x02garbage\n[medi\nlev1suc=1\n[coins]\ntotcoins=7\n";
+    disk.put("file", damaged);
+    EXPECT_EQ(file.read_number("easy", "lev1suc", 0), 0) << "it belongs to the section whose header is torn";
+    for (const int coins : {8, 9}) {
+        file.write_number("coins", "totcoins", coins);
+        file.flush();
+    }
+    EXPECT_EQ(disk.contents("file"),
+              "; mine\n\n[easy]\nstrange=kept\n\n[unreadable]\nlev1suc=1\n\n[coins]\ntotcoins=9\n");
+    EXPECT_EQ(disk.contents("file.damaged"), damaged);
+    EXPECT_FALSE(disk.stamp("file.damaged2"));
+}
+
+TEST_F(SettingsFile, AGarbledNumberIsCopiedAsideBeforeItIsOverwritten) {
+    disk.put("file", "[coins]\ntotcoins=32O00\n");
+    file.write_number("coins", "totcoins", 50);
+    file.flush();
+    EXPECT_THAT(disk.contents("file.damaged"), HasSubstr("32O00"));
+}
+
+TEST_F(SettingsFile, AFileThatCouldNotBeReadAtLaunchIsNeverOverwritten) {
+    disk.put("file", "[coins]\ntotcoins=5000\n");
+    disk.unreadable.insert("file");
+    file.write_number("coins", "totcoins", file.read_number("coins", "totcoins", 100) + 1);
+    file.flush();
+    disk.unreadable.clear();
+    EXPECT_EQ(file.read_number("coins", "totcoins", 0), 101) << "the launch goes on in memory";
+    EXPECT_FALSE(file.flush_all());
+    EXPECT_EQ(disk.contents("file"), "[coins]\ntotcoins=5000\n");
+    EXPECT_THAT(log.errors, SizeIs(1));
+}
+
+TEST(ProtectedMap, LoadsAsSavedAndNotAfterAnyByteHasChanged) {
+    FakeDisk disk;
+    const ProtectedMap map{{"2000_coins", 1}, {"odd \"key\"\n", 0}};
+    ASSERT_TRUE(save_protected_map(disk, "map", map));
+    EXPECT_EQ(load_protected_map(disk, "map"), map);
+    const std::string saved = disk.contents("map");
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        std::string changed = saved;
+        changed[i] ^= 1;
+        disk.put("map", changed);
+        EXPECT_FALSE(load_protected_map(disk, "map")) << i;
+    }
+}
+
+TEST(PublisherSettings, TheShippedOnesReachNoServerAndFaultyOnesAreRefused) {
+    const Publisher shipped = load_data_file(VELQUIST_DATA_DIR "/publisher.ini", Publisher::parse);
+    EXPECT_EQ(shipped.identity, Platform::other);
+    EXPECT_EQ(shipped.server, "");
+    for (const char* faulty : {"[platform]\nidentity=toaster", "[server]\naddress=file:///etc", "[server]\naddress"})
+        EXPECT_THROW(Publisher::parse(faulty), DataError) << faulty;
+}
+
+TEST(Utf8, IllFormedBytesBecomeReplacementCharacters) {
+    EXPECT_EQ(decode_utf8("aé€😀"), U"aé€😀");
+    EXPECT_EQ(encode_utf8(U"aé€😀"), "aé€😀");
+    for (const std::string_view bytes : {"\x80", "\xC0\xAF", "\xE2\x82", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF"})
+        EXPECT_EQ(decode_utf8(bytes), std::u32string(bytes.size(), replacement_character));
+}
+
+} // namespace
+} // namespace velquist::test

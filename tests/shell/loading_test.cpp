@@ -1,0 +1,79 @@
+#include "support/player.h"
+
+#include <gmock/gmock.h>
+
+namespace velquist::test {
+namespace {
+
+using namespace testing;
+
+TEST(StartUp, WithAStoredIdTheMenuOpensInFrame91AndNothingIsAsked) {
+    Player player;
+    player.launch();
+    player.wait(20);
+    EXPECT_TRUE(player.sees("Loading."));
+    player.wait(1);
+    EXPECT_TRUE(player.sees("Loading.."));
+    player.wait(30);
+    EXPECT_TRUE(player.sees("Loading"));
+    EXPECT_EQ(player.wait_for(rm_main), 91 - 51);
+    EXPECT_THAT(player.http.requests, IsEmpty());
+    EXPECT_THAT(player.dialogs.messages, IsEmpty());
+    EXPECT_THAT(player.audio.looping, ElementsAre("snd_bkg"));
+    EXPECT_THAT(player.store.products, AllOf(SizeIs(10), Contains("80_diamonds|Get 80 Diamonds|Consumable")));
+}
+
+TEST(StartUp, TheMenuWaitsForANewIdWhichIsKeptOnlyIfItIsValid) {
+    const std::tuple<int, const char*, const char*, bool> replies[] = {
+        {200, " AB-CDE 12345\r\n", "ABCDE12345", true}, {200, "ABCDE1234", "ABCDE1234", false},
+        {200, "ABCDE123456", "ABCDE123456", false},     {404, "Not found 12", "null", false},
+        {Http::Reply::failed, "", "null", false},
+    };
+    for (const auto& [status, body, id, kept] : replies) {
+        Player player({.platform = Platform::android, .has_id = false});
+        player.launch();
+        player.wait(200);
+        EXPECT_THAT(player.http.requests,
+                    ElementsAre("GET http://server/game/uniquecustomerid/cipwithos.php?os=3&gamename=4"));
+        player.http.reply("cipwithos", body, status);
+        EXPECT_EQ(player.wait_for(rm_main), 1);
+        EXPECT_EQ(player.state().cipher, id);
+        EXPECT_EQ(player.saved_text("cipher", "secret").has_value(), kept) << body;
+    }
+}
+
+TEST(StartUp, OfflineItComplainsEvery20FramesAndGoesOn) {
+    Player player({.has_id = false});
+    player.device.online = false;
+    player.launch();
+    EXPECT_THAT(player.dialogs.messages, ElementsAre("Internet connection required"));
+    player.dialogs.messages.clear();
+    EXPECT_EQ(player.wait_until([&] { return !player.dialogs.messages.empty(); }), 21);
+    EXPECT_EQ(player.wait_for(rm_main), 91 - 21);
+    EXPECT_EQ(player.dialogs.messages, Lines(4, "Internet Connection required"));
+    EXPECT_THAT(player.http.requests, IsEmpty());
+}
+
+TEST(StartUp, WithoutAServerANewPlayerMeetsNoMessageAndEmptyLinksOpenNothing) {
+    Player player({.platform = Platform::android, .has_id = false});
+    player.publisher = {.identity = Platform::android};
+    player.relaunch();
+    player.tap(Kind::obj_winph);
+    player.charm.routines.at("Contact-us")();
+    EXPECT_THAT(player.dialogs.messages, IsEmpty());
+    EXPECT_THAT(player.links.opened, IsEmpty());
+    EXPECT_THAT(player.http.requests, Each("GET "));
+}
+
+TEST(StartUp, ALaunchThatEndedOnASideScreenStillSlidesItsFirstMenuIn) {
+    auto player = Player::on_screen(rm_help);
+    player.launch();
+    player.wait_for(rm_main);
+    player.wait(1);
+    EXPECT_GT(player.text("Velquist")->at.x, screen_width);
+    EXPECT_THAT(player.log.debug_lines,
+                ElementsAre(EndsWith("File Exists"), EndsWith("Map Exists"), EndsWith("Purchase Exists")));
+}
+
+} // namespace
+} // namespace velquist::test
