@@ -64,7 +64,7 @@ void draw_status_texts(DisplayList& out, const State& state, const TextSlide& sl
         out.add(std::to_string(state.*counter.value), slide({counter.x + 45, bar_y}),
                 within(108, left_aligned(fnt_prociono, 0.7)));
     out.add("Riddle " + std::to_string(state.levid), slide({state.levid < 100 ? 580.0 : 570.0, 100}),
-            within(150, left_aligned(fnt_prociono, 0.8, colours::white)));
+            within(146, left_aligned(fnt_prociono, 0.8, colours::white)));
 }
 
 } // namespace velquist

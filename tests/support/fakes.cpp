@@ -57,7 +57,7 @@ void FakeStore::purchase(std::string_view product, std::string_view payload) {
 }
 
 void FakeStore::report_purchase(std::string product, int status) {
-    events.push_back(Purchased{static_cast<int>(purchases.size())});
+    events.emplace_back(Purchased{static_cast<int>(purchases.size())});
     purchases.push_back({status, std::move(product)});
 }
 

@@ -28,7 +28,8 @@ struct Picture {
 /// The face `fonts/<file>` at a size. Like a picture, a constant that display lists point at.
 struct Font {
     std::string_view file;
-    double size = 0; ///< The em, in design units.
+    double size = 0;               ///< The em, in design units.
+    const Font* figures = nullptr; ///< Whose face gives the digits, if not this one.
 };
 
 /// Which part of a text stands on its point.

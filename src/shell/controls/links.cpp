@@ -18,7 +18,7 @@ constexpr auto store_pages = std::to_array<StorePage>({
     {Platform::windows_phone, Kind::obj_winph, art("badge_phone"), "Phone#store", &Publisher::windows_phone_page},
 });
 
-constexpr TextStyle lettering_style = centred(fnt_prociono3, 0.85, colours::ink);
+constexpr TextStyle lettering_style = centred(fnt_prociono3, 0.8, colours::ink);
 
 class StoreBadge : public Entity {
 public:
@@ -30,7 +30,7 @@ public:
         if (game().require_connection())
             game().open_link(game().publisher.*page_.address);
     }
-    void on_draw(DisplayList& out) const override { draw_lettered(out, page_.lettering, {36, 0}, lettering_style); }
+    void on_draw(DisplayList& out) const override { draw_lettered(out, page_.lettering, {36, -5}, lettering_style); }
 
 private:
     const StorePage& page_;
@@ -81,7 +81,7 @@ void obj_moregames::on_release() {
 }
 
 void obj_moregames::on_draw(DisplayList& out) const {
-    draw_lettered(out, "More#games", {0, -2}, lettering_style);
+    draw_lettered(out, "More#games", {0, -6}, lettering_style);
 }
 
 void open_share_page(Game& game, std::string_view encoded_text) {

@@ -25,12 +25,6 @@ int left_end(int width, Align align) {
     return align == Align::centre ? -width / 2 : 0;
 }
 
-/// The glyph that is to stand in the middle of a line, whatever the face claims as its ascent and descent. A number
-/// alone on a plate goes by its own, since old-style figures are lower than capitals.
-char32_t gauge(std::string_view text, const TextStyle& style) {
-    return style.align == Align::centre && std::ranges::all_of(text, is_digit) ? U'0' : U'H';
-}
-
 } // namespace
 
 Typesetter::Typesetter(const std::filesystem::path& folder, std::span<const Font* const> fonts, const Font& fallback) {
@@ -59,7 +53,7 @@ void Typesetter::Block::resize(double new_em) {
 Typesetter::Block Typesetter::compose(std::string_view text, const TextStyle& style, double scale) {
     Block block;
     for (const auto line : text | std::views::split('#') | std::views::take(most_lines))
-        block.lines.push_back(to_line({line.begin(), line.end()}, faces_.at(style.font->file)));
+        block.lines.push_back(to_line({line.begin(), line.end()}, *style.font));
     block.resize(style.font->size * style.scale * scale);
     if (const double room = style.max_width * scale; room > 0 && block.width > room) {
         block.resize(block.em * room / block.width);
@@ -68,11 +62,14 @@ Typesetter::Block Typesetter::compose(std::string_view text, const TextStyle& st
     return block;
 }
 
-Typesetter::Line Typesetter::to_line(std::string_view text, Face& face) {
+Typesetter::Line Typesetter::to_line(std::string_view text, const Font& font) {
+    Face& letters = faces_.at(font.file);
+    Face& figures = font.figures ? faces_.at(font.figures->file) : letters;
     Line line;
     for (const char32_t character : decode_utf8(text.substr(0, most_bytes)).substr(0, most_characters)) {
         if (is_control(character))
             continue;
+        Face& face = character >= U'0' && character <= U'9' ? figures : letters;
         Face* const source = face.has(character) ? &face : fallback_;
         if (line.empty() || line.back().face != source)
             line.push_back({source, {}});
@@ -90,7 +87,8 @@ Mask Typesetter::set(std::string_view text, const TextStyle& style, double scale
     const double margin = block.em / 2; // For accents and tails.
     const PixelRect bounds{left, nearest_pixel(top - margin), left + block.width, nearest_pixel(top + height + margin)};
     Mask mask(bounds & within_sight(scale));
-    double baseline = top + (leading + faces_.at(style.font->file).height_of(gauge(text, style), block.em)) / 2;
+    // A capital stands in the middle of its line, whatever the face claims as its ascent and descent.
+    double baseline = top + (leading + faces_.at(style.font->file).height_of(U'H', block.em)) / 2;
     for (const Line& line : block.lines) {
         draw(line, block.em, {left_end(width_of(line, block.em), style.align), nearest_pixel(baseline)}, mask);
         baseline += leading;

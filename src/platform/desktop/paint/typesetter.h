@@ -34,7 +34,7 @@ private:
     };
 
     Block compose(std::string_view text, const TextStyle& style, double scale);
-    Line to_line(std::string_view text, Face& face);
+    Line to_line(std::string_view text, const Font& font);
     Mask set(std::string_view text, const TextStyle& style, double scale);
     static int width_of(const Line& line, double em);
     static void draw(const Line& line, double em, PixelPoint pen, Mask& mask);
