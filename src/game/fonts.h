@@ -7,16 +7,15 @@
 namespace velquist {
 
 /// Prociono's own digits are old-style, and its zero reads as the letter o.
-inline constexpr Font lining_figures{"texgyrepagella-regular.otf"};
+inline constexpr std::string_view lining_figures = "texgyrepagella-regular.otf";
 
-inline constexpr Font fnt_schoolbooknew{"texgyreschola-bold.otf", 96};    ///< Titles.
-inline constexpr Font fnt_prociono{"Prociono.otf", 40, &lining_figures};  ///< Most texts.
-inline constexpr Font fnt_prociono2{"Prociono.otf", 90, &lining_figures}; ///< The headings and offers of the boxes.
-inline constexpr Font fnt_prociono3{"Prociono.otf", 30, &lining_figures}; ///< Small texts.
-inline constexpr Font fnt_font1{"DejaVuSans.ttf", 28};                    ///< The keyboard, and glyphs the others lack.
+inline constexpr Font fnt_schoolbooknew{"texgyreschola-bold.otf", 96};   ///< Titles.
+inline constexpr Font fnt_prociono{"Prociono.otf", 40, lining_figures};  ///< Most texts.
+inline constexpr Font fnt_prociono2{"Prociono.otf", 90, lining_figures}; ///< The headings and offers of the boxes.
+inline constexpr Font fnt_prociono3{"Prociono.otf", 30, lining_figures}; ///< Small texts.
+inline constexpr Font fnt_font1{"DejaVuSans.ttf", 28};                   ///< The keyboard, and glyphs the others lack.
 
-inline constexpr std::array all_fonts{&lining_figures, &fnt_schoolbooknew, &fnt_prociono,
-                                      &fnt_prociono2,  &fnt_prociono3,     &fnt_font1};
+inline constexpr std::array all_fonts{&fnt_schoolbooknew, &fnt_prociono, &fnt_prociono2, &fnt_prociono3, &fnt_font1};
 
 namespace colours {
 inline constexpr Colour brown{166, 97, 16};

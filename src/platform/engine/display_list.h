@@ -28,8 +28,8 @@ struct Picture {
 /// The face `fonts/<file>` at a size. Like a picture, a constant that display lists point at.
 struct Font {
     std::string_view file;
-    double size = 0;               ///< The em, in design units.
-    const Font* figures = nullptr; ///< Whose face gives the digits, if not this one.
+    double size = 0;                 ///< The em, in design units.
+    std::string_view figures = file; ///< The face that gives its digits.
 };
 
 /// Which part of a text stands on its point.

@@ -29,7 +29,8 @@ int left_end(int width, Align align) {
 
 Typesetter::Typesetter(const std::filesystem::path& folder, std::span<const Font* const> fonts, const Font& fallback) {
     for (const Font* font : fonts)
-        faces_.try_emplace(font->file, folder / font->file);
+        for (const std::string_view file : {font->file, font->figures})
+            faces_.try_emplace(file, folder / file);
     fallback_ = &faces_.at(fallback.file);
 }
 
@@ -63,13 +64,11 @@ Typesetter::Block Typesetter::compose(std::string_view text, const TextStyle& st
 }
 
 Typesetter::Line Typesetter::to_line(std::string_view text, const Font& font) {
-    Face& letters = faces_.at(font.file);
-    Face& figures = font.figures ? faces_.at(font.figures->file) : letters;
     Line line;
     for (const char32_t character : decode_utf8(text.substr(0, most_bytes)).substr(0, most_characters)) {
         if (is_control(character))
             continue;
-        Face& face = character >= U'0' && character <= U'9' ? figures : letters;
+        Face& face = faces_.at(character >= U'0' && character <= U'9' ? font.figures : font.file);
         Face* const source = face.has(character) ? &face : fallback_;
         if (line.empty() || line.back().face != source)
             line.push_back({source, {}});
@@ -87,13 +86,20 @@ Mask Typesetter::set(std::string_view text, const TextStyle& style, double scale
     const double margin = block.em / 2; // For accents and tails.
     const PixelRect bounds{left, nearest_pixel(top - margin), left + block.width, nearest_pixel(top + height + margin)};
     Mask mask(bounds & within_sight(scale));
-    // A capital stands in the middle of its line, whatever the face claims as its ascent and descent.
-    double baseline = top + (leading + faces_.at(style.font->file).height_of(U'H', block.em)) / 2;
+    double baseline = top + (leading + glyph_height(text, style, block.em)) / 2;
     for (const Line& line : block.lines) {
         draw(line, block.em, {left_end(width_of(line, block.em), style.align), nearest_pixel(baseline)}, mask);
         baseline += leading;
     }
     return mask;
+}
+
+// Of the glyph that is to stand in the middle of a line, whatever the face claims as its ascent and descent.
+// A number alone on a plate goes by its own, since figures are a little lower than capitals.
+int Typesetter::glyph_height(std::string_view text, const TextStyle& style, double em) {
+    if (style.align == Align::centre && std::ranges::all_of(text, is_digit))
+        return faces_.at(style.font->figures).height_of(U'0', em);
+    return faces_.at(style.font->file).height_of(U'H', em);
 }
 
 int Typesetter::width_of(const Line& line, double em) {

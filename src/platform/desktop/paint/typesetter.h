@@ -36,6 +36,7 @@ private:
     Block compose(std::string_view text, const TextStyle& style, double scale);
     Line to_line(std::string_view text, const Font& font);
     Mask set(std::string_view text, const TextStyle& style, double scale);
+    int glyph_height(std::string_view text, const TextStyle& style, double em);
     static int width_of(const Line& line, double em);
     static void draw(const Line& line, double em, PixelPoint pen, Mask& mask);
 
