@@ -150,7 +150,10 @@ TEST(LevelSlides, TakeTheirFramesAndBringASolveBack) {
 struct LevelSlide : TestWithParam<Slide> {};
 
 TEST_P(LevelSlide, EndsAtRestOnAScreenWhateverIsTappedInWhicheverFrame) {
-    auto player = Player::on_menu({.saved = "[resume]\nlevel=1\n[easy]\nlev25suc=1"});
+    std::string saved = "[resume]\nlevel=1\n[easy]";
+    for (int level = 1; level < 50; ++level) // So that any button of the first two pages opens its level.
+        saved += "\nlev" + std::to_string(level) + "suc=1";
+    auto player = Player::on_menu({.saved = saved});
     const auto start_slide = [&] {
         if (GetParam() == Slide::from_left) {
             player.open(rm_play);
@@ -165,13 +168,19 @@ TEST_P(LevelSlide, EndsAtRestOnAScreenWhateverIsTappedInWhicheverFrame) {
             GetParam() == Slide::to_left ? player.tap("26") : player.back();
         }
     };
+    const auto on_screen = [](const engine::Entity& control) { return whole_screen.contains(control.at); };
     using enum Kind;
-    for (const Kind kind : {obj_levbox, obj_next, obj_prev, obj_medium, obj_back, obj_bkgaudio, obj_bkgmute})
+    for (const Kind kind :
+         {obj_levbox, obj_next, obj_prev, obj_medium, obj_back, obj_oaudio, obj_bkgaudio, obj_bkgmute, obj_moregames})
         for (int frame = 0; frame < 70; ++frame) {
+            if (!player.sees_picture("sound_on")) { // Every round starts with all sounds on.
+                player.tap(obj_mute);
+                player.wait(1);
+            }
             start_slide();
             player.wait(frame);
-            if (const auto* control = player.game().first(kind); control && whole_screen.contains(control->at))
-                player.tap(kind);
+            if (const auto* control = player.game().find(kind, on_screen))
+                player.tap(control->at);
             player.wait(250);
             const Screen screen = player.game().screen();
             const auto* back = player.game().first(obj_back);
