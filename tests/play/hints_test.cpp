@@ -61,6 +61,18 @@ TEST(Hints, CloseWaits15FramesAndDoesNotMoveTheTileUnderIt) {
     EXPECT_EQ(player.answer_row(), "______");
 }
 
+TEST(Hints, ANoticesBandKeepsItsTapsButWhatShowsBesideItActs) {
+    auto player = Player::on_level(easy, 1, {.saved = wallet(300, 0)});
+    player.spell("ca");
+    player.buy_hint("Reveal Answer");
+    player.wait(5);
+    player.tap("Insufficient Diamonds"); // It lies over "Remove Letters".
+    EXPECT_EQ(player.state().coins, 300);
+    EXPECT_EQ(player.answer_row(), "ca____");
+    player.tap("Close");
+    EXPECT_FALSE(player.sees("Close"));
+}
+
 TEST(Hints, ANoticesCancelDoesNotBuyTheHintUnderItNorDoesASecondTap) {
     constexpr Point on_cancel_and_reveal_answer{900, 420};
     auto player = Player::on_level(easy, 1, {.saved = wallet(0, 2)});

@@ -28,14 +28,17 @@ struct obj_forhint : Entity {
     void on_timer(int) override { destroy(); }
 };
 
-struct obj_ulkmsg : Entity {
-    obj_ulkmsg() : Entity(Kind::obj_ulkmsg, Layer::notice) {}
+struct obj_ulkmsg : Button {
+    static constexpr Rect band{0, 250, screen_width, 450};
 
+    obj_ulkmsg() : Button(Kind::obj_ulkmsg, Layer::notice, nullptr) {}
+
+    bool covers(Point point) const override { return band.contains(point); }
     void on_create() override {
         state().work = false;
         game().each(Kind::obj_levbox, [](engine::Entity& button) { button.scale = {}; });
     }
-    void on_draw(DisplayList& out) const override { out.add(Box{{0, 250, screen_width, 450}, {222, 179, 112}}); }
+    void on_draw(DisplayList& out) const override { out.add(Box{band, {222, 179, 112}}); }
     void on_destroy() override { state().work = true; }
     void on_screen_end() override { on_destroy(); }
 };
