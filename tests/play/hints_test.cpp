@@ -80,7 +80,7 @@ TEST(Hints, ANoticesCancelDoesNotBuyTheHintUnderItNorDoesASecondTap) {
     player.tap("Reveal a Letter");
     player.tap(on_cancel_and_reveal_answer);
     EXPECT_FALSE(player.sees_picture("cancel"));
-    player.wait(8);
+    player.wait(48);
     player.tap(on_cancel_and_reveal_answer);
     EXPECT_EQ(player.state().diamond, 2);
     player.tap(on_cancel_and_reveal_answer);

@@ -5,7 +5,7 @@ namespace {
 
 /// The text, and on the level select the Cancel, wait this long.
 constexpr int opening_frames = 15;
-constexpr int guard_frames = 10;
+constexpr int guard_frames = 50; ///< Longer than a double click.
 
 constexpr Numbered<std::string_view, 11, Notice> notice_texts{{
     "Insufficient Coins",
