@@ -102,7 +102,7 @@ void obj_createuse::on_step() {
         return;
     if (answer_is_right(game()))
         scr_anschkcom();
-    else if (state().wrngchk)
+    else if (state().wrngchk && texts_.at_rest()) // In a slide the tiles have left their slots, right or not.
         scr_wronggen(game());
 }
 

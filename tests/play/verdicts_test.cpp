@@ -1,3 +1,5 @@
+#include "board/places.h"
+#include "game/motions.h"
 #include "support/player.h"
 
 #include <gmock/gmock.h>
@@ -31,6 +33,18 @@ TEST(WrongAnswer, PutRightWithin10FramesCostsNothing) {
     player.wait(7);
     player.solve();
     EXPECT_EQ(player.saved("difficulty", "easy"), 0);
+}
+
+TEST(WrongAnswer, IsNotRaisedWhileTheScreenSlidesOut) {
+    auto player = Player::on_level(easy, 1);
+    player.spell("candl");
+    const Point last_tile = cell_point(static_cast<int>(player.pool().find('e')) + 1);
+    player.back();
+    player.wait(4);
+    player.tap(last_tile + Point{5 * slide_speed, 0});
+    ASSERT_FALSE(player.state().use[6].empty());
+    player.wait_for(rm_level);
+    EXPECT_FALSE(player.saved("attempt", "lev1easy"));
 }
 
 TEST(Scoring, AnyTryLeftEarnsTheWholeBonus) {
