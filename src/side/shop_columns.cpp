@@ -74,11 +74,12 @@ protected:
 };
 
 struct PackButton : ColumnButton {
-    PackButton(Kind kind, const Picture* picture, Column column, int row) : ColumnButton(kind, picture, column, row) {
-        keeps_taps = true; // At the back it lies over the turn control.
-    }
+    using ColumnButton::ColumnButton;
 
-    void on_release() override { buy(game(), pack_in(column_, row_)); }
+    void on_release() override {
+        if (!at_the_back(at.x)) // There its offer cannot be read, and the tap turns the carousel.
+            buy(game(), pack_in(column_, row_));
+    }
 };
 
 class TaskButton : public ColumnButton {

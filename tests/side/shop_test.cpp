@@ -18,7 +18,9 @@ int record(Player& player, const std::string& product) {
     return load_protected_map(player.disk, "iap_data.dat").value().at(product);
 }
 
-TEST(Carousel, TurnsThroughItsThreeStatesAndTheArrowDoesNothingElse) {
+struct Carousel : TestWithParam<Point> {};
+
+TEST_P(Carousel, TurnsThroughItsThreeStatesAndTheTapDoesNothingElse) {
     auto player = Player::on_screen(rm_buycoins);
     const std::array<double, 4> states[] = {
         {215, 950, 1346, 5}, {766, 1346, 399, 5}, {1346, 399, 950, 0}, {215, 950, 1346, 5}};
@@ -27,8 +29,8 @@ TEST(Carousel, TurnsThroughItsThreeStatesAndTheArrowDoesNothingElse) {
         EXPECT_EQ(player.text("Buy 2000 coins for 1$")->at, (Point{coins, 148}));
         EXPECT_EQ(player.text("Buy 80 diamonds for 5$")->at, (Point{diamonds, 616}));
         EXPECT_EQ(player.sprites("coin").size(), marks);
-        player.tap(next_arrow);
-        player.tap(next_arrow); // Too soon.
+        player.tap(GetParam());
+        player.tap(GetParam()); // Too soon.
         EXPECT_EQ(player.wait_until([&] { return player.sprites("shop_panel").size() == 3; }), 28 - 2);
         EXPECT_EQ(player.wait_until(
                       [&] { return player.sprites("task").size() == 5 && player.sprites("task")[4].zoom.y == 1; }),
@@ -38,6 +40,8 @@ TEST(Carousel, TurnsThroughItsThreeStatesAndTheArrowDoesNothingElse) {
     EXPECT_THAT(player.store.calls, IsEmpty());
     EXPECT_THAT(player.dialogs.messages, IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(ByTheArrowOrTheBackColumn, Carousel, Values(next_arrow, Point{1330, 384}));
 
 TEST(FreeCoins, EachTaskPaysOnceAndAllFourEarnTheGift) {
     auto player = Player::on_screen(rm_buycoins);
