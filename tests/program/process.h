@@ -31,10 +31,10 @@ public:
         return exited ? WEXITSTATUS(status) : -1;
     }
 
-    /// Asks it to end, which to the game is the same as closing its window.
-    int stop() {
+    /// To the game, SIGTERM is the same as closing its window.
+    int stop(int signal = SIGTERM) {
         if (pid_ > 0)
-            kill(pid_, SIGTERM);
+            kill(pid_, signal);
         return wait();
     }
 

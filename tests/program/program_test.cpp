@@ -85,12 +85,13 @@ protected:
         fs::remove_all(root);
     }
 
-    void launch() {
-        game.emplace(display +
-                     "sh -c 'cd /; export XDG_DATA_HOME=\"$0\" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none; "
-                     "exec \"$0/bin/velquist\" 2>\"$0/errors\"' '" +
-                     root.string() + "'");
+    std::string launch_command() const {
+        return display +
+               "sh -c 'cd /; export XDG_DATA_HOME=\"$0\" SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none; "
+               "exec \"$0/bin/velquist\" 2>\"$0/errors\"' '" +
+               root.string() + "'";
     }
+    void launch() { game.emplace(launch_command()); }
 
     void xdotool(const std::string& actions) { ASSERT_EQ(Process(display + "xdotool " + actions).wait(), 0); }
     static std::string click(Point at) {
@@ -156,6 +157,19 @@ TEST_F(RealProgram, IsPlayedFromAFreshInstallAndResumedAndMakesItsFiveRequests) 
             MatchesRegex(
                 R"(POST /game/velquist/tovanel/nativescore\.php\?customer_id=ABCDE12345&name=guest[0-9]+&score=400)"),
             "GET /game/velquist/list.php?start=0", credit));
+}
+
+TEST_F(RealProgram, ASecondCopyIsTurnedAwayUntilTheFirstIsGone) {
+    launch();
+    until(saved("daycount="));
+    Process second("timeout 30 " + launch_command()); // Or one that was let in would be waited for for ever.
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(split_lines(contents(root / "errors")), ElementsAre(HasSubstr("already running")));
+
+    game->stop(SIGKILL);
+    fs::remove(root / "Brennova/Velquist" / save_file);
+    launch();
+    until(saved("daycount="));
 }
 
 TEST_F(RealProgram, NamesAFaultyDataFileInOneLineAndFails) {

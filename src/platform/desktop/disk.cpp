@@ -1,33 +1,22 @@
 #include "platform/desktop/disk.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 
 namespace velquist::desktop {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr mode_t owner_only = 0600;
-
-/// An open file. If it could not be opened, every call on its descriptor fails in turn.
-class File {
-public:
-    // Not blocking, in case a pipe stands where a file should.
-    File(const std::filesystem::path& path, int flags)
-        : descriptor_(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, owner_only)) {}
-    File(const File&) = delete;
-    File& operator=(const File&) = delete;
-    ~File() { ::close(descriptor_); }
-
-    int descriptor() const { return descriptor_; }
-
-private:
-    int descriptor_;
-};
+constexpr auto wait_for_other_copy = 2s; ///< It may be closing.
 
 Disk::Stamp digest(const struct stat& file) {
     constexpr Disk::Stamp prime = 0x100000001B3;
@@ -38,6 +27,25 @@ Disk::Stamp digest(const struct stat& file) {
 }
 
 } // namespace
+
+// Not inherited by a browser that the game opens. Not blocking, in case a pipe stands where a file should.
+File::File(const std::filesystem::path& path, int flags)
+    : descriptor_(::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, owner_only)) {}
+
+File::~File() {
+    ::close(descriptor_);
+}
+
+// Any other failure means that this folder cannot be locked, which is no reason not to play.
+PosixDisk::PosixDisk(std::filesystem::path folder)
+    : folder_(std::move(folder)), lock_(folder_, O_RDONLY | O_DIRECTORY) {
+    const auto deadline = std::chrono::steady_clock::now() + wait_for_other_copy;
+    while (::flock(lock_.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw std::runtime_error("the game is already running: another copy holds " + folder_.string());
+        std::this_thread::sleep_for(20ms);
+    }
+}
 
 std::optional<Disk::Stamp> PosixDisk::stamp(const std::string& name) {
     struct stat file {};
