@@ -81,8 +81,9 @@ void Game::deliver_events() {
 void Game::commit() {
     if (ended())
         settings.flush_all();
-    else
-        settings.flush();
+    else if (!settings.flush() && !std::exchange(told_of_failed_save_, true))
+        services.dialogs.message_async(
+            "Your progress cannot be saved.#The disk may be full,#or the save file unreadable.");
 }
 
 } // namespace velquist

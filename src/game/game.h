@@ -101,6 +101,8 @@ public:
 private:
     void deliver_events() override;
     void commit() override;
+
+    bool told_of_failed_save_ = false;
 };
 
 /// The body of a reply, or what a failed request reads as.

@@ -48,6 +48,25 @@ TEST(Progress, ASolveIsKeptIfTheWindowClosesBeforeItsBoxOpens) {
     EXPECT_EQ(player.saved("coins", "totcoins"), 200);
 }
 
+TEST(Progress, TheFirstFailureToSaveInALaunchIsShown) {
+    auto player = Player::on_level(easy, 1);
+    for (const bool full : {false, true, false, true}) {
+        player.disk.steps_until_failure = full ? std::optional(0) : std::nullopt;
+        player.solve();
+        player.go_on();
+        EXPECT_EQ(player.dialogs.async_messages.size(), player.log.errors.empty() ? 0 : 1);
+    }
+    EXPECT_THAT(player.log.errors, SizeIs(2));
+
+    player.disk.steps_until_failure.reset();
+    player.game().end();
+    const std::string file = player.disk.contents(save_file);
+    player.disk.unreadable.insert(save_file);
+    player.relaunch();
+    EXPECT_THAT(player.dialogs.async_messages, AllOf(SizeIs(2), Each(HasSubstr("cannot be saved"))));
+    EXPECT_EQ(player.disk.contents(save_file), file);
+}
+
 TEST(Progress, HostileValuesNeitherWrapNorGoNegative) {
     auto player = Player::on_level(
         easy, 1, {.saved = "[coins]\ntotcoins=1e40\n[scores]\nscore=2147483647\n[diamond]\ntotdiamond=-5"});
