@@ -122,7 +122,7 @@ bool FakeDisk::rename(const std::string& from, const std::string& to) {
     return true;
 }
 
-bool FakeDisk::sync_folder() {
+bool FakeDisk::sync_folder(const std::string&) {
     if (!step())
         return false;
     synced_folder_ = files_;

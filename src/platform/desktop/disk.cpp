@@ -49,7 +49,9 @@ PosixDisk::PosixDisk(std::filesystem::path folder)
 
 std::optional<Disk::Stamp> PosixDisk::stamp(const std::string& name) {
     struct stat file {};
-    if (::stat(path_of(name).c_str(), &file) != 0 && errno == ENOENT)
+    const auto path = path_of(name);
+    // A dangling link is not absent: its target may lie on a disk that is not mounted.
+    if (::stat(path.c_str(), &file) != 0 && ::lstat(path.c_str(), &file) != 0 && errno == ENOENT)
         return std::nullopt;
     return digest(file);
 }
@@ -64,6 +66,14 @@ std::optional<std::string> PosixDisk::read(const std::string& name) {
         bytes.append(block.data(), count);
     }
     return bytes;
+}
+
+std::optional<std::string> PosixDisk::target(const std::string& name) {
+    std::error_code error;
+    if (!std::filesystem::is_symlink(path_of(name), error))
+        return name;
+    const auto path = std::filesystem::canonical(path_of(name), error);
+    return error ? std::nullopt : std::optional(path.string());
 }
 
 bool PosixDisk::write(const std::string& name, std::string_view bytes) {
@@ -87,8 +97,8 @@ bool PosixDisk::rename(const std::string& from, const std::string& to) {
 }
 
 // Some file systems cannot sync a folder, and say so with EINVAL. There is no more to be done on them.
-bool PosixDisk::sync_folder() {
-    const File folder(folder_, O_RDONLY | O_DIRECTORY);
+bool PosixDisk::sync_folder(const std::string& name) {
+    const File folder(path_of(name).parent_path(), O_RDONLY | O_DIRECTORY);
     return ::fsync(folder.descriptor()) == 0 || errno == EINVAL;
 }
 
@@ -97,6 +107,7 @@ void PosixDisk::remove(const std::string& name) {
 }
 
 // The empty path names no file, whereas a bare name would be looked for in the working folder.
+// A link's target is an absolute path, and comes through as it is.
 std::filesystem::path PosixDisk::path_of(const std::string& name) const {
     return folder_.empty() ? folder_ : folder_ / name;
 }

@@ -3,9 +3,12 @@
 namespace velquist {
 
 bool replace_file(Disk& disk, const std::string& name, std::string_view bytes) {
-    const std::string draft = name + ".new";
-    if (disk.write(draft, bytes) && disk.sync(draft) && disk.rename(draft, name))
-        return disk.sync_folder();
+    const auto target = disk.target(name);
+    if (!target)
+        return false;
+    const std::string draft = *target + ".new";
+    if (disk.write(draft, bytes) && disk.sync(draft) && disk.rename(draft, *target))
+        return disk.sync_folder(*target);
     disk.remove(draft);
     return false;
 }

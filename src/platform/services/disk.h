@@ -16,16 +16,21 @@ struct Disk {
     /// Nothing only if the file is certainly absent: one that cannot be looked at still has a stamp.
     virtual std::optional<Stamp> stamp(const std::string& name) = 0;
     virtual std::optional<std::string> read(const std::string& name) = 0;
+    /// The name of the file that a link leads to, which may lie in another folder; nothing if it leads nowhere.
+    /// Any other name is its own target.
+    virtual std::optional<std::string> target(const std::string& name) = 0;
     /// Creates or overwrites. A failure, or a crash before sync, may leave any part of the bytes.
     virtual bool write(const std::string& name, std::string_view bytes) = 0;
     virtual bool sync(const std::string& name) = 0;
     /// Atomic, but a crash before sync_folder may undo it.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
-    virtual bool sync_folder() = 0;
+    /// The folder in which that file lies.
+    virtual bool sync_folder(const std::string& name) = 0;
     virtual void remove(const std::string& name) = 0;
 };
 
 /// Gives a file new contents so that a failure or a crash at any step leaves the old file or the new one, whole.
+/// A link stays, and its target is replaced.
 bool replace_file(Disk& disk, const std::string& name, std::string_view bytes);
 
 } // namespace velquist

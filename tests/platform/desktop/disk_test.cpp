@@ -28,6 +28,22 @@ TEST_F(RealDisk, AReplacedFileIsWholeAndItsOwnersAlone) {
     }
 }
 
+TEST_F(RealDisk, ALinkStaysAndItsTargetIsReplaced) {
+    const fs::path target = folder.path() / "elsewhere/target";
+    fs::create_directory(target.parent_path());
+    fs::create_symlink("elsewhere/target", folder.path() / "save");
+    EXPECT_TRUE(disk.stamp("save")) << "dangling, it is unreadable and not absent";
+    EXPECT_FALSE(disk.read("save"));
+    EXPECT_FALSE(replace_file(disk, "save", "defaults"));
+
+    std::ofstream(target) << "old";
+    fs::create_hard_link(target, folder.path() / "old");
+    EXPECT_TRUE(replace_file(disk, "save", "new"));
+    EXPECT_TRUE(fs::is_symlink(folder.path() / "save"));
+    EXPECT_EQ(disk.read("elsewhere/target"), "new");
+    EXPECT_EQ(disk.read("old"), "old") << "replaced whole, and not written over";
+}
+
 TEST_F(RealDisk, TheStampChangesWithTheFileAndOnlyThen) {
     EXPECT_FALSE(disk.stamp("save"));
     replace_file(disk, "save", "one");
@@ -57,7 +73,7 @@ TEST(NoSaveArea, HoldsNothingAndTakesNothing) {
     EXPECT_FALSE(replace_file(disk, "save", "bytes"));
     EXPECT_FALSE(disk.stamp("save"));
     EXPECT_FALSE(disk.read("save"));
-    EXPECT_FALSE(disk.sync_folder());
+    EXPECT_FALSE(disk.sync_folder("save"));
 }
 
 TEST_F(RealDisk, TheSaveFolderFollowsTheEnvironmentUnlessThatIsNonsense) {
