@@ -99,11 +99,11 @@ public:
             visit_page();
     }
 
-    void on_timer(int) override { pay(); }
-    // The task is already saved as done, so a reward that is still due must not go with the button.
+    void on_timer(int) override { announce(); }
+    // Word of a reward must not go with the button.
     void on_destroy() override {
         if (timer_running(0))
-            pay();
+            announce();
     }
     void on_screen_end() override { on_destroy(); }
 
@@ -123,28 +123,30 @@ private:
         if (done())
             return game().show_message("You are subscribed already");
         complete();
-        pay();
+        announce();
     }
 
     void claim_gift() {
         if (done() || state().compl_ != rows - 1)
             return game().show_message("Complete above Rewards");
-        done() = true;
-        scr_savegmc(game());
         pay();
+        announce();
     }
 
     void complete() {
-        done() = true;
         add(state().compl_, 1);
-        scr_savegmc(game());
+        pay();
     }
 
+    // The task and its coins reach the disk together. The shop shows no wallet, so only the message need wait.
     void pay() {
+        done() = true;
         add(state().coins, task().reward);
+        scr_savegmc(game());
         scr_savecoins(game());
-        game().show_message("Received " + std::to_string(task().reward) + " coins");
     }
+
+    void announce() { game().show_message("Received " + std::to_string(task().reward) + " coins"); }
 };
 
 void create_button(Game& game, Column column, int row, double x) {

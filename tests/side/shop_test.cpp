@@ -68,7 +68,7 @@ TEST(FreeCoins, EachTaskPaysOnceAndAllFourEarnTheGift) {
     EXPECT_THAT(player.links.opened, ElementsAre("http://like", "http://follow", "http://like", "http://follow"));
 }
 
-TEST(FreeCoins, ARewardComesAfter100FramesOrWhenItsButtonGoes) {
+TEST(FreeCoins, ARewardIsSavedWithItsTaskAndAnnouncedAfter100FramesOrWhenItsButtonGoes) {
     const std::function<void(Player&)> endings[] = {
         [](Player& player) { player.wait(1); },
         [](Player& player) { player.tap(next_arrow); },
@@ -78,10 +78,12 @@ TEST(FreeCoins, ARewardComesAfter100FramesOrWhenItsButtonGoes) {
     for (int frames_before = 99; const auto& end : endings) {
         auto player = Player::on_screen(rm_buycoins);
         player.tap("Rate app");
-        player.wait(std::exchange(frames_before, 20));
-        EXPECT_EQ(player.state().coins, 100);
-        end(player);
+        EXPECT_EQ(player.saved("gmc", "rate"), 2);
         EXPECT_EQ(player.saved("coins", "totcoins"), 600);
+        player.wait(std::exchange(frames_before, 20));
+        EXPECT_THAT(player.dialogs.messages, IsEmpty());
+        end(player);
+        EXPECT_THAT(player.dialogs.messages, ElementsAre("Received 500 coins"));
         player.wait(200);
         player.game().end();
         EXPECT_EQ(player.saved("coins", "totcoins"), 600);
