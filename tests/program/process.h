@@ -16,6 +16,7 @@ public:
         const std::string script = "exec " + command;
         if (pid_ = fork(); pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
+            signal(SIGHUP, SIG_DFL); // The tests may run under nohup.
             execl("/bin/sh", "sh", "-c", script.c_str(), nullptr);
             _exit(127);
         }

@@ -145,7 +145,7 @@ TEST_F(RealProgram, IsPlayedFromAFreshInstallAndResumedAndMakesItsFiveRequests) 
     until(saved("getroom=no"));
     tap_until({807, 225}, saved("chkstatus=1")); // Resume
     solve(2);
-    EXPECT_EQ(game->stop(), 0);
+    EXPECT_EQ(game->stop(SIGHUP), 0);
 
     EXPECT_TRUE(saved("totcoins=300")());
     const std::string credit = "GET /game/velquist/tovanel/purchasechk.php?customer_id=ABCDE12345";

@@ -1,5 +1,6 @@
 #include "platform/desktop/stage.h"
 
+#include <csignal>
 #include <thread>
 
 namespace velquist::desktop {
@@ -11,11 +12,18 @@ FrameClock::Time now() {
     return std::chrono::steady_clock::now();
 }
 
+// SDL turns SIGTERM into a request to close. A hang-up that is being ignored, as under nohup, stays ignored.
+void close_on_hang_up() {
+    if (std::signal(SIGHUP, [](int) { std::raise(SIGTERM); }) == SIG_IGN)
+        std::signal(SIGHUP, SIG_IGN);
+}
+
 } // namespace
 
 Stage::Stage(Window& window, Typesetter& typesetter, const Assets& assets)
     : window_(window), typesetter_(typesetter), style_(assets.dialog_style) {
     scene_.add(assets.pictures.front(), whole_screen.centre());
+    close_on_hang_up();
 }
 
 void Stage::run(engine::World& world) {
