@@ -44,7 +44,8 @@ void Game::start_music() {
 
 void Game::show_message(std::string_view text) {
     settings.flush();
-    services.dialogs.message(text);
+    if (!closing()) // It would hold up the exit.
+        services.dialogs.message(text);
 }
 
 std::optional<std::string> Game::prompt(std::string_view caption, std::string_view default_text) {

@@ -83,7 +83,7 @@ TEST(FreeCoins, ARewardIsSavedWithItsTaskAndAnnouncedAfter100FramesOrWhenItsButt
         player.wait(std::exchange(frames_before, 20));
         EXPECT_THAT(player.dialogs.messages, IsEmpty());
         end(player);
-        EXPECT_THAT(player.dialogs.messages, ElementsAre("Received 500 coins"));
+        EXPECT_EQ(player.dialogs.messages, Lines(!player.game().ended(), "Received 500 coins"));
         player.wait(200);
         player.game().end();
         EXPECT_EQ(player.saved("coins", "totcoins"), 600);
@@ -196,6 +196,17 @@ TEST(WebCredit, ALateReplyIsCreditedOnAnyScreenEvenOffline) {
     player.wait(1);
     EXPECT_EQ(player.saved("coins", "totcoins"), 999'999'999);
     EXPECT_EQ(player.saved("diamond", "totdiamond"), 2);
+}
+
+TEST(WebCredit, OneThatComesWithTheLastKeyHoldsUpNoExit) {
+    auto player = Player::on_level(easy, 1);
+    for (; player.game().screen() != rm_main; player.wait(140))
+        player.back();
+    player.http.reply("purchasechk", "2000t5");
+    player.back();
+    EXPECT_TRUE(player.game().ended());
+    EXPECT_EQ(player.saved("coins", "totcoins"), 2100);
+    EXPECT_THAT(player.dialogs.messages, IsEmpty());
 }
 
 } // namespace

@@ -37,6 +37,8 @@ public:
     void go_to(Screen screen) { next_screen_ = next_screen_.value_or(screen); }
     /// Ends the game when the frame ends.
     void quit() { quitting_ = true; }
+    /// The game has ended, or will with this frame.
+    bool closing() const { return quitting_ || ended_; }
     const Pointer& pointer() const { return pointer_; }
 
     /// Visits the live entities of a kind, oldest first; not those that the visits create.
