@@ -40,9 +40,10 @@ void until(
 
 class ScoreServer {
 public:
-    ScoreServer() {
-        const auto answer = [this](const httplib::Request& request, httplib::Response& response) {
-            response.set_content(request.path.ends_with("cipwithos.php") ? "ABCDE12345\n" : "0t0", "text/plain");
+    /// `credit` makes the reply to every request but that for a player id.
+    explicit ScoreServer(const std::function<std::string()>& credit = [] { return "0t0"; }) {
+        const auto answer = [this, credit](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(request.path.ends_with("cipwithos.php") ? "ABCDE12345\n" : credit(), "text/plain");
             const std::lock_guard lock(mutex_);
             log_.push_back(request.method + ' ' + request.target + request.body);
         };
@@ -103,8 +104,7 @@ protected:
     }
 
     std::function<bool()> saved(const std::string& line) const {
-        return
-            [this, line] { return contents(root / "Brennova/Velquist" / save_file).find(line) != std::string::npos; };
+        return [this, line] { return contents(save_path).find(line) != std::string::npos; };
     }
 
     void solve(int levid) {
@@ -122,6 +122,7 @@ protected:
 
     const fs::path root = fs::temp_directory_path() / ("velquist-test-" + std::to_string(getpid()));
     const fs::path data = root / "share/velquist";
+    const fs::path save_path = root / "Brennova/Velquist" / save_file;
     std::string display; ///< The start of a command that runs on it.
     std::optional<Process> xvfb;
     std::optional<Process> game;
@@ -159,6 +160,21 @@ TEST_F(RealProgram, IsPlayedFromAFreshInstallAndResumedAndMakesItsFiveRequests) 
             "GET /game/velquist/list.php?start=0", credit));
 }
 
+TEST_F(RealProgram, SavesAWebCreditThatArrivesAfterItsWindowHasGone) {
+    ScoreServer server([&] {
+        Process(display + "sh -c 'while xdotool search --onlyvisible --name Velquist >/dev/null; do :; done'").wait();
+        return "2000t5";
+    });
+    std::ofstream(data / "publisher.ini") << "[server]\naddress=" << server.address << '\n';
+    fs::create_directories(save_path.parent_path());
+    std::ofstream(save_path) << "[resume]\nlevel=1\n";
+    launch();
+    until(saved("daycount="));
+    tap_until({807, 225}, saved("difficulty=1")); // Resume
+    EXPECT_EQ(game->stop(), 0);
+    EXPECT_TRUE(saved("totcoins=2100")());
+}
+
 TEST_F(RealProgram, ASecondCopyIsTurnedAwayUntilTheFirstIsGone) {
     launch();
     until(saved("daycount="));
@@ -167,7 +183,7 @@ TEST_F(RealProgram, ASecondCopyIsTurnedAwayUntilTheFirstIsGone) {
     EXPECT_THAT(split_lines(contents(root / "errors")), ElementsAre(HasSubstr("already running")));
 
     game->stop(SIGKILL);
-    fs::remove(root / "Brennova/Velquist" / save_file);
+    fs::remove(save_path);
     launch();
     until(saved("daycount="));
 }

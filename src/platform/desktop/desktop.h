@@ -21,13 +21,18 @@ public:
         return {audio_, http_, store_, stage_, links_, banners_, tiles_, charm_, clock_, computer_, disk_, log_};
     }
 
-    void run(engine::World& world) { stage_.run(world); }
+    void run(engine::World& world) {
+        stage_.run(world);
+        window_.hide(); // The player need not watch the wait for the last replies.
+        http_.finish();
+        world.deliver_late_events();
+    }
 
 private:
     Shutdown<SDL_Quit> sdl_;
     PosixDisk disk_{save_folder()}; ///< May change the environment, so it comes before any thread.
-    CurlHttp http_;                 ///< Outlives the window, which need not wait for the last request.
-    Painter painter_;               ///< Early, so that the first pictures are drawn while the window opens.
+    CurlHttp http_;
+    Painter painter_; ///< Early, so that the first pictures are drawn while the window opens.
     MixerAudio audio_;
     Window window_;
     Stage stage_;

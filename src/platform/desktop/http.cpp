@@ -82,11 +82,13 @@ std::string host_of(const std::string& url) {
 
 } // namespace
 
-CurlHttp::~CurlHttp() {
+void CurlHttp::finish() {
     const auto deadline = std::chrono::steady_clock::now() + grace_at_exit;
     for (const auto& reply : replies_)
         reply.wait_until(deadline);
     abandon_.request_stop();
+    for (const auto& reply : replies_)
+        reply.wait();
 }
 
 Http::RequestId CurlHttp::send(Method method, const std::string& url) {

@@ -11,8 +11,11 @@ namespace velquist::desktop {
 /// cannot time out unread while a dialog holds up the game.
 class CurlHttp final : public Http {
 public:
-    /// Gives the requests that are still out a moment to finish: the last may carry a score.
-    ~CurlHttp() override;
+    ~CurlHttp() override { finish(); }
+
+    /// Gives the requests that are still out a moment, and fails the rest: one may carry a score, or bring a purchase.
+    /// After it, every reply can be polled.
+    void finish();
 
     RequestId send(Method method, const std::string& url) override;
     std::optional<Reply> poll() override;

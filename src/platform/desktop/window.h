@@ -17,6 +17,7 @@ public:
     void show(const DisplayList& scene, const DisplayList& overlay);
     /// Follows what the window system does to the window.
     void handle(const SDL_WindowEvent& event);
+    void hide() { SDL_HideWindow(window_.get()); }
 
     PixelSize size() const;
     PixelSize display_size() const;

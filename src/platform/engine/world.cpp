@@ -41,6 +41,11 @@ void World::end() {
     commit();
 }
 
+void World::deliver_late_events() {
+    deliver_events();
+    commit();
+}
+
 void World::destroy(Kind kind) {
     each(kind, [](Entity& entity) { entity.destroy(); });
 }

@@ -26,6 +26,8 @@ public:
     void run_frame();
     /// Ends the screen in the ordinary way, and the game with it.
     void end();
+    /// Hands what has arrived since the end to the entities that outlive their screens.
+    void deliver_late_events();
     bool ended() const { return ended_; }
     const DisplayList& display_list() const { return display_list_; }
     virtual int frames_per_second() const = 0;
@@ -90,7 +92,7 @@ protected:
 
     /// Creates what stands on a screen.
     virtual void build(Screen screen) = 0;
-    /// Hands on what has arrived from outside: between a frame's input and its steps, and once more at the end.
+    /// Hands on what has arrived from outside: between a frame's input and its steps, and at the end.
     virtual void deliver_events() {}
     /// Comes last in every frame, and after the game's start and end.
     virtual void commit() {}
