@@ -60,9 +60,11 @@ void obj_coinchk::on_reply(const Http::Reply& reply) {
     if (reply.id != request_)
         return;
     state().yesrun = false;
+    // A web page, such as a network's sign-in, is not the server's answer, whatever digits it holds.
+    const bool answered = reply.ok() && reply.body.find('<') == std::string::npos;
     // A request that failed along with the connection has settled nothing, so the next level asks again.
-    if (reply.ok() || game().connected())
-        scr_savepurchasecoins(game(), parse_credit(reply_text(reply)));
+    if (answered || game().connected())
+        scr_savepurchasecoins(game(), answered ? parse_credit(reply.body) : Credit{});
     destroy();
 }
 

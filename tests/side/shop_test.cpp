@@ -163,11 +163,17 @@ TEST(StorePurchase, StaysOnRecordUntilTheWalletIsOnDisk) {
 
 TEST(WebCredit, ReadsTheReplyAndAsksOncePerLaunch) {
     const std::tuple<int, const char*, int, int> replies[] = {
-        {200, "2000t5", 2000, 5},     {200, "0t0", 0, 0},
-        {200, "t40", 0, 40},          {200, "300", 0, 300},
-        {200, "1,000t2t1", 1000, 21}, {200, "7T1", 0, 71},
-        {200, "1000000000t1", 0, 0},  {200, "1t1000000000", 0, 0},
-        {500, "Error 500", 0, 0},     {Http::Reply::failed, "", 0, 0},
+        {200, "2000t5", 2000, 5},
+        {200, "0t0", 0, 0},
+        {200, "t40", 0, 40},
+        {200, "300", 0, 300},
+        {200, "1,000t2t1", 1000, 21},
+        {200, "7T1", 0, 71},
+        {200, "1000000000t1", 0, 0},
+        {200, "1t1000000000", 0, 0},
+        {500, "Error 500", 0, 0},
+        {Http::Reply::failed, "", 0, 0},
+        {200, "<html><meta charset=\"utf-8\"><h1>Sign in</h1></html>", 0, 0},
     };
     for (const auto& [status, body, coins, diamonds] : replies) {
         auto player = Player::on_level(easy, 1);
