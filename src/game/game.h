@@ -98,8 +98,10 @@ public:
     IniFile settings; ///< Only progress/ knows its keys.
     std::mt19937 random;
 
-private:
+protected:
     void deliver_events() override;
+
+private:
     void commit() override;
 
     bool told_of_failed_save_ = false;

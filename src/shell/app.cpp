@@ -7,6 +7,7 @@
 #include "shell/loading.h"
 #include "shell/main_menu.h"
 #include "side/clock.h"
+#include "side/purchases.h"
 #include "side/screens.h"
 
 namespace velquist {
@@ -32,6 +33,12 @@ void App::build(Screen screen) {
     case Screen::rm_achieve: build_achievements(*this); break;
     }
     create<ads>();
+}
+
+void App::deliver_events() {
+    Game::deliver_events();
+    if (ended()) // The store need not keep its events for another launch.
+        handle_store_events(*this);
 }
 
 } // namespace velquist

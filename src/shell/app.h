@@ -14,6 +14,7 @@ public:
 
 private:
     void build(Screen screen) override;
+    void deliver_events() override;
 };
 
 } // namespace velquist

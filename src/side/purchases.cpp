@@ -39,7 +39,8 @@ void handle(Game& game, const Store::Purchased& event) {
     if (purchase.status != Store::Purchase::succeeded)
         return;
     game.state.purchaseMap[purchase.product] = pending;
-    if (find_pack(purchase.product))
+    // The store answers once, and after the end nobody would hear it. Then the next visit to the shop asks.
+    if (find_pack(purchase.product) && !game.closing())
         game.services.store.consume(purchase.product);
 }
 
@@ -95,16 +96,16 @@ void buy(Game& game, const Pack& pack) {
         game.services.dialogs.message_async("Store is not available.");
 }
 
+void handle_store_events(Game& game) {
+    while (const auto event = game.services.store.poll())
+        scrIAPpostPurchaseControl(game, *event);
+}
+
 // Takes up the purchases that an earlier visit or launch left half done.
 void obj_ctrlpurchase::on_create() {
     for (const auto& [product, entry] : state().purchaseMap)
         if (entry == pending && find_pack(product))
             game().services.store.consume(product);
-}
-
-void obj_ctrlpurchase::on_step() {
-    while (const auto event = game().services.store.poll())
-        scrIAPpostPurchaseControl(game(), *event);
 }
 
 } // namespace velquist

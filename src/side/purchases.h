@@ -33,11 +33,14 @@ void open_store(Game& game);
 /// Starts buying a pack: on the web purchase page or in the store, by platform.
 void buy(Game& game, const Pack& pack);
 
-/// Sees store purchases through to the wallet. While no shop stands, the store's events wait.
+/// The store's events wait for this until a shop stands or the game ends.
+void handle_store_events(Game& game);
+
+/// Sees store purchases through to the wallet.
 struct obj_ctrlpurchase : Entity {
     obj_ctrlpurchase() : Entity(Kind::obj_ctrlpurchase) {}
     void on_create() override;
-    void on_step() override;
+    void on_step() override { handle_store_events(game()); }
 };
 
 } // namespace velquist

@@ -146,6 +146,21 @@ TEST(StorePurchase, SurvivesLeavingTheShopAndARelaunch) {
     EXPECT_EQ(player.store.calls, Lines(2, "consume 2000_coins"));
 }
 
+TEST(StorePurchase, EventsThatWaitAreHandledWhenTheGameEnds) {
+    auto player = Player::on_screen(rm_buycoins);
+    player.store.report_purchase("2000_coins");
+    player.back();
+    player.store.events.push_back(Store::Consumed{"2000_coins", true});
+    player.store.report_purchase("5_diamonds");
+    player.wait(10);
+    player.relaunch();
+    EXPECT_EQ(player.saved("coins", "totcoins"), 2100);
+    EXPECT_EQ(record(player, "2000_coins"), 0);
+    EXPECT_THAT(player.store.calls, ElementsAre("consume 2000_coins")) << "nothing is consumed with nobody to hear";
+    player.open(rm_buycoins);
+    EXPECT_THAT(player.store.calls, ElementsAre("consume 2000_coins", "consume 5_diamonds"));
+}
+
 TEST(StorePurchase, StaysOnRecordUntilTheWalletIsOnDisk) {
     bool done = false;
     for (int steps = 0; !done; ++steps) {

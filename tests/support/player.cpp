@@ -75,6 +75,7 @@ void Player::launch() {
         game_->end();
     audio.looping.clear();
     http.replies.clear();
+    store.events.clear();
     game_ = std::make_unique<App>(services(), publisher, shipped_catalogue());
     game_->launch();
 }
