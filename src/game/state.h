@@ -191,6 +191,7 @@ struct State {
     int compl_ = 0;              ///< How many of the four.
     bool gift = false;           ///< The gift for all four is claimed.
     ProtectedMap purchaseMap;    ///< For each product, 1 from its purchase until its consumption.
+    bool record_unread = false;  ///< Its file could not be read, and may hold purchases that the map lacks.
     bool purchasestatus = false; ///< The server has been asked for web purchases in this launch, and has replied.
     bool yesrun = false;         ///< It has been asked, and has not replied yet.
     bool gameopen = false;       ///< The moment to tell the server that the player was seen has passed.

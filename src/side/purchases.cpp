@@ -15,8 +15,22 @@ const Pack* find_pack(std::string_view id) {
     return found == packs.end() ? nullptr : &*found;
 }
 
+bool record_is_unreadable(Disk& disk) {
+    return disk.stamp(record_file) && !disk.read(record_file);
+}
+
+/// Takes in the pending entries of a record that could not be read at launch, once it can be.
+void catch_up_with_record(Game& game) {
+    if (!game.state.record_unread || record_is_unreadable(game.services.disk))
+        return;
+    for (const auto& [product, entry] : load_protected_map(game.services.disk, record_file).value_or(ProtectedMap()))
+        if (entry == pending)
+            game.state.purchaseMap[product] = pending;
+    game.state.record_unread = false;
+}
+
 void save_record(Game& game) {
-    if (!save_protected_map(game.services.disk, record_file, game.state.purchaseMap))
+    if (game.state.record_unread || !save_protected_map(game.services.disk, record_file, game.state.purchaseMap))
         game.services.log.error(std::string("cannot save purchases to ") + record_file);
 }
 
@@ -62,6 +76,7 @@ void handle(Game& game, const Store::Consumed& event) {
 void handle(Game&, Store::OtherEvent) {}
 
 void scrIAPpostPurchaseControl(Game& game, const Store::Event& event) {
+    catch_up_with_record(game);
     std::visit([&](const auto& happened) { handle(game, happened); }, event);
     save_record(game);
 }
@@ -75,7 +90,8 @@ void open_store(Game& game) {
         for (const Pack& pack : packs)
             game.state.purchaseMap.emplace(pack.id, settled);
         // One that merely cannot be read today may still hold a purchase tomorrow.
-        if (Disk& disk = game.services.disk; !disk.stamp(record_file) || disk.read(record_file))
+        game.state.record_unread = record_is_unreadable(game.services.disk);
+        if (!game.state.record_unread)
             save_record(game);
     }
     std::array<Store::Product, packs.size()> products;

@@ -132,18 +132,24 @@ TEST(StorePurchase, IsCreditedOnlyWhenItIsConsumed) {
     EXPECT_THAT(player.dialogs.async_messages, ElementsAre("Store is not available."));
 }
 
-TEST(StorePurchase, SurvivesLeavingTheShopAndARelaunch) {
+TEST(StorePurchase, SurvivesLeavingTheShopARelaunchAndAnUnreadableRecord) {
     auto player = Player::on_menu();
     player.store.report_purchase("2000_coins");
     player.wait(10);
     player.open(rm_buycoins);
     player.disk.unreadable.insert("iap_data.dat");
     player.relaunch();
-    player.disk.unreadable.clear();
-    player.relaunch();
-    EXPECT_EQ(record(player, "2000_coins"), 1);
     player.open(rm_buycoins);
-    EXPECT_EQ(player.store.calls, Lines(2, "consume 2000_coins"));
+    player.store.report_purchase("5_diamonds");
+    player.wait(1);
+    player.disk.unreadable.clear();
+    EXPECT_EQ(record(player, "2000_coins"), 1);
+
+    player.store.report_purchase("4000_coins", 1); // The record can be read again, and takes in what it has missed.
+    player.relaunch();
+    player.store.calls.clear();
+    player.open(rm_buycoins);
+    EXPECT_THAT(player.store.calls, ElementsAre("consume 2000_coins", "consume 5_diamonds"));
 }
 
 TEST(StorePurchase, EventsThatWaitAreHandledWhenTheGameEnds) {
