@@ -3,6 +3,8 @@
 #include "platform/services/data_file.h"
 
 #include <algorithm>
+#include <future>
+#include <thread>
 
 namespace velquist::desktop {
 namespace {
@@ -10,6 +12,7 @@ namespace {
 constexpr int sample_rate = 44100;
 constexpr int bytes_per_second = sample_rate * sizeof(Sint16);
 constexpr int buffer_samples = 1024;
+constexpr std::chrono::seconds patience{1};
 
 // Asking for a device that is not there makes ALSA complain at length, hence the count.
 bool open_device() {
@@ -25,6 +28,23 @@ bool open_device() {
 bool open_silent_device() {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     return open_device();
+}
+
+void close_device() {
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+/// Unlike std::async, this leaves the job behind if its future is dropped.
+auto run_detached(auto job) {
+    std::packaged_task task([job] {
+        const Shutdown<SDL_TLSCleanup> thread_storage;
+        return job();
+    });
+    auto result = task.get_future();
+    std::thread(std::move(task)).detach();
+    return result;
 }
 
 auto* load(const Assets& assets, Sound sound, auto loader) {
@@ -50,9 +70,28 @@ Mix_Music* stream_wav(const char* file) {
 
 } // namespace
 
-MixerAudio::MixerAudio(const Assets& assets) : music_name_(assets.music.name) {
-    if (!open_device() && !open_silent_device())
+AudioDevice::AudioDevice() {
+    auto opened = run_detached(open_device);
+    if (opened.wait_for(patience) == std::future_status::timeout)
+        return;
+    if (!opened.get() && !open_silent_device())
         throw SdlError("cannot start the mixer");
+    open_ = true;
+}
+
+AudioDevice::~AudioDevice() {
+    if (open_)
+        run_detached(close_device).wait_for(patience);
+}
+
+void quit_sdl() {
+    if (!SDL_WasInit(SDL_INIT_AUDIO))
+        SDL_Quit();
+}
+
+MixerAudio::MixerAudio(const Assets& assets) : music_name_(assets.music.name) {
+    if (!device_.is_open())
+        return;
     Mix_AllocateChannels(voices);
     SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     for (const Sound effect : assets.effects)
@@ -61,6 +100,8 @@ MixerAudio::MixerAudio(const Assets& assets) : music_name_(assets.music.name) {
 }
 
 void MixerAudio::play(Sound sound, int priority, Repeat repeat) {
+    if (!device_.is_open())
+        return;
     const int loops = repeat == Repeat::looped ? -1 : 0;
     if (is_music(sound)) {
         Mix_PlayMusic(music_.get(), loops);
@@ -71,6 +112,8 @@ void MixerAudio::play(Sound sound, int priority, Repeat repeat) {
 }
 
 void MixerAudio::stop(Sound sound) {
+    if (!device_.is_open())
+        return;
     if (is_music(sound))
         Mix_HaltMusic();
     else
@@ -80,18 +123,14 @@ void MixerAudio::stop(Sound sound) {
 }
 
 bool MixerAudio::is_playing(Sound sound) const {
+    if (!device_.is_open())
+        return false;
     if (is_music(sound))
         return Mix_PlayingMusic() != 0;
     for (int voice = 0; voice < voices; ++voice)
         if (plays(voice, sound))
             return true;
     return false;
-}
-
-void MixerAudio::close_device() {
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool MixerAudio::plays(int voice, Sound sound) const {

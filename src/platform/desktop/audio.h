@@ -9,7 +9,28 @@
 
 namespace velquist::desktop {
 
+/// The mixer's way to the loudspeakers. A sound server that has stopped answering holds up whoever opens or closes it,
+/// so both are given up on after a moment.
+class AudioDevice {
+public:
+    /// Throws SdlError.
+    AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    ~AudioDevice();
+
+    /// If not, the mixer is still in the hands of the attempt to open it, and must be left alone.
+    bool is_open() const { return open_; }
+
+private:
+    bool open_ = false;
+};
+
+/// SDL_Quit, unless that would wait for an audio device that has been given up on.
+void quit_sdl();
+
 /// The effects are held in memory and the music is streamed. Without a device they play all the same, unheard.
+/// With one that hangs nothing plays.
 class MixerAudio final : public Audio {
 public:
     /// Throws DataError.
@@ -22,12 +43,11 @@ public:
 private:
     static constexpr int voices = 16;
 
-    static void close_device();
     bool is_music(Sound sound) const { return sound.name == music_name_; }
     bool plays(int voice, Sound sound) const;
     std::optional<int> voice_for(int priority) const;
 
-    Shutdown<close_device> device_;
+    AudioDevice device_;
     std::map<std::string_view, Handle<Mix_Chunk, Mix_FreeChunk>> effects_;
     std::string_view music_name_;
     Handle<Mix_Music, Mix_FreeMusic> music_;
