@@ -99,7 +99,8 @@ inline constexpr auto all = std::to_array<Picture>({
     {"music_off", {92, 92}},
     {"score_reset", {92, 92}},
     {"help_sheet", {1210, 690}},
-    {"achievement", {204, 240}},
+    {"trophy_case", {1204, 710}},
+    {"achievement", {220, 330}},
     // The on-screen keyboard
     {"key", {126, 92}},
     {"key_down", {126, 92}},

@@ -74,10 +74,10 @@ struct obj_drawachieve : Entity {
     }
 };
 
-/// It dims the desk and puts a dark board on it, so that the white texts of an unlit tile can still be read.
-class obj_crachieve : public Dimmer {
+/// The case that the tiles stand in. Its back is dark, so that the white texts of an unlit tile can still be read.
+class obj_crachieve : public Entity {
 public:
-    obj_crachieve() : Dimmer(Kind::obj_crachieve, Layer::panels) {}
+    obj_crachieve() : Entity(Kind::obj_crachieve, Layer::panels) {}
 
     void on_create() override {
         enter_side_screen(game());
@@ -98,9 +98,9 @@ public:
 
     void on_draw(DisplayList& out) const override {
         constexpr Box panel = tint({140, 35, 1330, 720});
-        Dimmer::on_draw(out);
-        out.add(Box{panel.rect, {24, 12, 6}, 1, panel.radius});
+        out.add(Box{panel.rect, {6, 2, 8}, 1, panel.radius});
         out.add(panel);
+        out.add(*art("trophy_case"), {740, 381});
     }
 
 private:
