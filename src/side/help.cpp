@@ -49,7 +49,8 @@ struct obj_wrhelp : Entity {
         const Publisher& publisher = game().publisher;
         for (const Line& line : lines)
             out.add(line.text, line.at, style);
-        out.add("* Please email: " + publisher.help_mail + " with any questions and feedback.", {180, 590}, style);
+        if (!publisher.help_mail.empty())
+            out.add("* Please email: " + publisher.help_mail + " with any questions and feedback.", {180, 590}, style);
         out.add(publisher.credit_line, {683, 620}, within(1000, centred(fnt_prociono3, 0.7)));
     }
 };

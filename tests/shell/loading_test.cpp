@@ -63,6 +63,8 @@ TEST(StartUp, WithoutAServerANewPlayerMeetsNoMessageAndEmptyLinksOpenNothing) {
     EXPECT_THAT(player.dialogs.messages, IsEmpty());
     EXPECT_THAT(player.links.opened, IsEmpty());
     EXPECT_THAT(player.http.requests, Each("GET "));
+    player.open(rm_help);
+    EXPECT_THAT(player.texts(), AllOf(Contains("Gameplay"), Not(Contains(HasSubstr("email")))));
 }
 
 TEST(StartUp, ALaunchThatEndedOnASideScreenStillSlidesItsFirstMenuIn) {
