@@ -4,10 +4,14 @@
 
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 namespace velquist::desktop {
 namespace {
@@ -50,9 +54,24 @@ std::filesystem::path save_folder() {
     return adopt_path(SDL_GetPrefPath("Brennova", "Velquist"));
 }
 
+// SDL_OpenURL starts the same program, but reports success even where there is none.
+void run_browser(std::string url, Log& log) {
+    char opener[] = "xdg-open";
+    char* const arguments[] = {opener, url.data(), nullptr};
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, opener, nullptr, nullptr, arguments, environ) != 0 ||
+        (waitpid(child, &status, 0) == child && status != 0))
+        log.error("cannot open " + url.substr(0, url.find('?')) + " with " + opener); // A query may hold the player id.
+}
+
 void BrowserLinks::open(const std::string& url) {
-    if (!url.empty())
-        SDL_OpenURL(url.c_str());
+    if (url.empty())
+        return;
+    std::thread([url] {
+        ConsoleLog log;
+        run_browser(url, log);
+    }).detach();
 }
 
 int SystemClock::weekday() const {

@@ -14,6 +14,9 @@ std::filesystem::path data_folder();
 /// The player's own, made if need be; empty if that cannot be done.
 std::filesystem::path save_folder();
 
+/// Opens a link and logs a failure. It may not return until the browser is closed.
+void run_browser(std::string url, Log& log);
+
 struct BrowserLinks final : Links {
     void open(const std::string& url) override;
     void share(const std::string&, std::string_view, std::string_view) override {}
