@@ -47,10 +47,13 @@ Window::Window(Painter& painter, const std::filesystem::path& icon) : painter_(p
     start_video();
     const auto [width, height] = first_size();
     window_.reset(SDL_CreateWindow("Velquist", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE));
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window_)
         throw SdlError("cannot open a window");
     SDL_SetWindowIcon(window_.get(), icon_pixels.get());
+    // There the window's own surface ignores the display's scale, and would be stretched.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("wayland"))
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
 }
 
 void Window::show(const DisplayList& scene, const DisplayList& overlay) {
@@ -60,7 +63,10 @@ void Window::show(const DisplayList& scene, const DisplayList& overlay) {
     scene_ = scene;
     overlay_ = overlay;
     stale_ = false;
-    paint();
+    if (renderer_)
+        paint_texture();
+    else
+        paint_surface();
 }
 
 void Window::handle(const SDL_WindowEvent& event) {
@@ -95,27 +101,51 @@ bool Window::display_has_refreshed() {
     return std::exchange(last_refresh_, refresh) != refresh;
 }
 
-SDL_Surface& Window::drawable(SDL_Surface& screen) {
-    if (screen.format->format == SDL_PIXELFORMAT_XRGB8888 || screen.format->format == SDL_PIXELFORMAT_ARGB8888)
-        return screen;
-    if (!stand_in_ || stand_in_->w != screen.w || stand_in_->h != screen.h)
-        stand_in_.reset(SDL_CreateRGBSurfaceWithFormat(0, screen.w, screen.h, 32, SDL_PIXELFORMAT_XRGB8888));
+SDL_Surface& Window::stand_in(PixelSize size) {
+    if (!stand_in_ || stand_in_->w != size.width || stand_in_->h != size.height) {
+        stand_in_.reset(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_XRGB8888));
+        texture_.reset();
+    }
     if (!stand_in_)
         throw SdlError("cannot paint the window");
     return *stand_in_;
 }
 
-void Window::paint() {
-    SDL_Surface* const screen = SDL_GetWindowSurface(window_.get());
-    if (!screen)
-        throw SdlError("cannot paint the window");
-    SDL_Surface& target = drawable(*screen);
+// Gives the parts that have changed.
+std::vector<SDL_Rect> Window::paint(SDL_Surface& target) {
     std::vector<SDL_Rect> changed;
     for (const PixelRect& region : painter_.paint(canvas_of(target), scene_, overlay_))
         changed.push_back({region.left, region.top, region.width(), region.height()});
+    return changed;
+}
+
+void Window::paint_surface() {
+    SDL_Surface* const screen = SDL_GetWindowSurface(window_.get());
+    if (!screen)
+        throw SdlError("cannot paint the window");
+    const Uint32 format = screen->format->format;
+    const bool like_ours = format == SDL_PIXELFORMAT_XRGB8888 || format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface& target = like_ours ? *screen : stand_in({screen->w, screen->h});
+    const std::vector<SDL_Rect> changed = paint(target);
     if (&target != screen)
         SDL_BlitSurface(&target, nullptr, screen, nullptr);
     SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(), static_cast<int>(changed.size()));
+}
+
+void Window::paint_texture() {
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(window_.get(), &size.width, &size.height);
+    SDL_Surface& target = stand_in(size);
+    if (!texture_)
+        texture_.reset(
+            SDL_CreateTexture(renderer_.get(), target.format->format, SDL_TEXTUREACCESS_STATIC, target.w, target.h));
+    if (!texture_)
+        throw SdlError("cannot paint the window");
+    for (const SDL_Rect& part : paint(target))
+        SDL_UpdateTexture(texture_.get(), &part, canvas_of(target).row(part.y, part.x, part.x + part.w).data(),
+                          target.pitch);
+    SDL_RenderCopy(renderer_.get(), texture_.get(), nullptr, nullptr);
+    SDL_RenderPresent(renderer_.get());
 }
 
 } // namespace velquist::desktop

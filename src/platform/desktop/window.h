@@ -19,6 +19,7 @@ public:
     void handle(const SDL_WindowEvent& event);
     void hide() { SDL_HideWindow(window_.get()); }
 
+    /// As the pointer counts. A scaled display has more pixels than that.
     PixelSize size() const;
     PixelSize display_size() const;
 
@@ -27,13 +28,17 @@ private:
 
     SDL_DisplayMode display_mode() const;
     bool display_has_refreshed();
-    SDL_Surface& drawable(SDL_Surface& screen);
-    void paint();
+    SDL_Surface& stand_in(PixelSize size);
+    std::vector<SDL_Rect> paint(SDL_Surface& target);
+    void paint_surface();
+    void paint_texture();
 
     Painter& painter_;
     Shutdown<quit_video> video_;
     Handle<SDL_Window, SDL_DestroyWindow> window_;
-    Surface stand_in_; ///< Painted in place of a window whose pixels are laid out differently from ours.
+    Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_; ///< Only under Wayland.
+    Handle<SDL_Texture, SDL_DestroyTexture> texture_;
+    Surface stand_in_; ///< Painted in place of the texture, or of a window whose pixels are not laid out like ours.
     DisplayList scene_;
     DisplayList overlay_;
     bool stale_ = true;
