@@ -1,9 +1,9 @@
 #include "levels/buttons.h"
 
+#include "controls/navigation.h"
+#include "controls/notice.h"
 #include "game/motions.h"
 #include "progress/progress.h"
-#include "shell/controls/navigation.h"
-#include "shell/controls/notice.h"
 
 namespace velquist {
 namespace {

@@ -1,7 +1,7 @@
 #include "levels/header.h"
 
+#include "controls/notice.h"
 #include "levels/buttons.h"
-#include "shell/controls/notice.h"
 
 namespace velquist {
 namespace {

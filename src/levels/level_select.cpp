@@ -1,13 +1,13 @@
 #include "levels/level_select.h"
 
+#include "controls/links.h"
+#include "controls/navigation.h"
+#include "controls/toggles.h"
 #include "levels/buttons.h"
 #include "levels/header.h"
 #include "levels/pages.h"
+#include "online/server.h"
 #include "progress/progress.h"
-#include "shell/controls/links.h"
-#include "shell/controls/navigation.h"
-#include "shell/controls/toggles.h"
-#include "side/server.h"
 
 namespace velquist {
 namespace {

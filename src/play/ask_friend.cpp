@@ -1,7 +1,7 @@
 #include "play/ask_friend.h"
 
 #include "catalogue/catalogue.h"
-#include "shell/controls/links.h"
+#include "controls/links.h"
 
 namespace velquist {
 namespace {

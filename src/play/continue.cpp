@@ -1,9 +1,9 @@
 #include "play/continue.h"
 
+#include "controls/links.h"
+#include "controls/navigation.h"
 #include "play/modal_box.h"
 #include "progress/progress.h"
-#include "shell/controls/links.h"
-#include "shell/controls/navigation.h"
 
 namespace velquist {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "board/laying.h"
 #include "catalogue/catalogue.h"
+#include "controls/notice.h"
 #include "play/modal_box.h"
 #include "progress/progress.h"
-#include "shell/controls/notice.h"
 
 namespace velquist {
 namespace {

@@ -4,9 +4,9 @@
 #include "board/slots.h"
 #include "board/tiles.h"
 #include "catalogue/catalogue.h"
+#include "controls/toast.h"
 #include "play/success_box.h"
 #include "progress/progress.h"
-#include "shell/controls/toast.h"
 
 #include <utility>
 

@@ -5,16 +5,16 @@
 #include "board/slots.h"
 #include "board/tiles.h"
 #include "catalogue/catalogue.h"
+#include "controls/banners.h"
+#include "controls/navigation.h"
+#include "controls/toggles.h"
+#include "online/server.h"
 #include "play/ask_friend.h"
 #include "play/hints.h"
 #include "play/judge.h"
 #include "play/status_bar.h"
 #include "progress/progress.h"
-#include "shell/controls/banners.h"
-#include "shell/controls/navigation.h"
-#include "shell/controls/toggles.h"
-#include "side/server.h"
-#include "side/shortcuts.h"
+#include "shop/shortcuts.h"
 
 #include <utility>
 

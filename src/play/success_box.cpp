@@ -1,12 +1,12 @@
 #include "play/success_box.h"
 
 #include "catalogue/catalogue.h"
+#include "controls/toast.h"
+#include "keyboard/keyboard.h"
 #include "play/continue.h"
 #include "play/modal_box.h"
 #include "progress/progress.h"
-#include "shell/controls/toast.h"
-#include "side/keyboard.h"
-#include "side/shortcuts.h"
+#include "shop/shortcuts.h"
 
 namespace velquist {
 namespace {

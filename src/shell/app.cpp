@@ -1,13 +1,15 @@
 #include "shell/app.h"
 
+#include "controls/banners.h"
+#include "controls/cover.h"
 #include "levels/level_select.h"
+#include "online/score_list.h"
 #include "play/play_screen.h"
-#include "shell/controls/banners.h"
-#include "shell/controls/cover.h"
 #include "shell/loading.h"
 #include "shell/main_menu.h"
+#include "shop/purchases.h"
+#include "shop/shop.h"
 #include "side/clock.h"
-#include "side/purchases.h"
 #include "side/screens.h"
 
 namespace velquist {

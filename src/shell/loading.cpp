@@ -1,9 +1,9 @@
 #include "shell/loading.h"
 
 #include "game/motions.h"
+#include "online/server.h"
 #include "progress/progress.h"
-#include "side/purchases.h"
-#include "side/server.h"
+#include "shop/purchases.h"
 
 namespace velquist {
 namespace {

@@ -1,9 +1,9 @@
 #include "shell/main_menu.h"
 
+#include "controls/links.h"
+#include "controls/navigation.h"
+#include "controls/toggles.h"
 #include "progress/progress.h"
-#include "shell/controls/links.h"
-#include "shell/controls/navigation.h"
-#include "shell/controls/toggles.h"
 #include "side/clock.h"
 
 namespace velquist {

@@ -1,6 +1,6 @@
+#include "controls/navigation.h"
+#include "controls/toggles.h"
 #include "progress/progress.h"
-#include "shell/controls/navigation.h"
-#include "shell/controls/toggles.h"
 #include "side/screens.h"
 
 namespace velquist {

@@ -1,7 +1,7 @@
 #include "side/clock.h"
 
+#include "controls/toast.h"
 #include "progress/progress.h"
-#include "shell/controls/toast.h"
 
 namespace velquist {
 namespace {

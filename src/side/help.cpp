@@ -1,5 +1,5 @@
-#include "shell/controls/navigation.h"
-#include "shell/controls/toggles.h"
+#include "controls/navigation.h"
+#include "controls/toggles.h"
 #include "side/screens.h"
 
 namespace velquist {

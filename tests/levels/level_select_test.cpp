@@ -1,4 +1,4 @@
-#include "shell/controls/navigation.h"
+#include "controls/navigation.h"
 #include "support/player.h"
 
 #include <gmock/gmock.h>

@@ -2,7 +2,7 @@
 //     MONKEY_SEED=7 MONKEY_FRAMES=2500000 build/check/bin/game_tests --gtest_filter="*RandomPlay*"
 
 #include "board/tiles.h"
-#include "side/purchases.h"
+#include "shop/purchases.h"
 #include "support/player.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/controls/toggles.h"
+#include "controls/toggles.h"
 
 namespace velquist {
 

@@ -1,6 +1,6 @@
-#include "side/keyboard_keys.h"
+#include "keyboard/keyboard_keys.h"
 
-#include "side/keyboard.h"
+#include "keyboard/keyboard.h"
 
 namespace velquist {
 namespace {

@@ -1,10 +1,11 @@
+#include "shop/shop.h"
+
+#include "controls/navigation.h"
+#include "controls/toggles.h"
 #include "game/motions.h"
 #include "progress/progress.h"
-#include "shell/controls/navigation.h"
-#include "shell/controls/toggles.h"
-#include "side/purchases.h"
-#include "side/screens.h"
-#include "side/shop_columns.h"
+#include "shop/purchases.h"
+#include "shop/shop_columns.h"
 
 namespace velquist {
 namespace {

@@ -1,8 +1,8 @@
-#include "side/shop_columns.h"
+#include "shop/shop_columns.h"
 
 #include "game/motions.h"
 #include "progress/progress.h"
-#include "side/purchases.h"
+#include "shop/purchases.h"
 
 namespace velquist {
 namespace {

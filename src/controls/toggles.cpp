@@ -1,4 +1,4 @@
-#include "shell/controls/toggles.h"
+#include "controls/toggles.h"
 
 #include "progress/progress.h"
 

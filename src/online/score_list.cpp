@@ -1,8 +1,9 @@
+#include "online/score_list.h"
+
+#include "controls/navigation.h"
+#include "controls/toggles.h"
 #include "game/motions.h"
-#include "shell/controls/navigation.h"
-#include "shell/controls/toggles.h"
-#include "side/screens.h"
-#include "side/server.h"
+#include "online/server.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "shell/controls/navigation.h"
+#include "controls/navigation.h"
 
 #include "game/motions.h"
 #include "progress/progress.h"

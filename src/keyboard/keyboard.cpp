@@ -1,8 +1,8 @@
-#include "side/keyboard.h"
+#include "keyboard/keyboard.h"
 
+#include "controls/banners.h"
+#include "keyboard/keyboard_keys.h"
 #include "progress/progress.h"
-#include "shell/controls/banners.h"
-#include "side/keyboard_keys.h"
 
 namespace velquist {
 namespace {

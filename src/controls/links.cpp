@@ -1,4 +1,4 @@
-#include "shell/controls/links.h"
+#include "controls/links.h"
 
 namespace velquist {
 namespace {

@@ -1,4 +1,4 @@
-#include "side/server.h"
+#include "online/server.h"
 
 #include "progress/progress.h"
 

@@ -1,7 +1,7 @@
-#include "side/purchases.h"
+#include "shop/purchases.h"
 
+#include "online/server.h"
 #include "progress/progress.h"
-#include "side/server.h"
 
 namespace velquist {
 namespace {

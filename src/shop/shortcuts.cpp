@@ -1,7 +1,7 @@
-#include "side/shortcuts.h"
+#include "shop/shortcuts.h"
 
 #include "game/motions.h"
-#include "side/server.h"
+#include "online/server.h"
 
 namespace velquist {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/controls/notice.h"
+#include "controls/notice.h"
 
 namespace velquist {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/controls/banners.h"
+#include "controls/banners.h"
 
 namespace velquist {
 namespace {

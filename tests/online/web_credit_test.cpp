@@ -1,0 +1,65 @@
+#include "support/player.h"
+
+#include <gmock/gmock.h>
+
+namespace velquist::test {
+namespace {
+
+using namespace testing;
+
+TEST(WebCredit, ReadsTheReplyAndAsksOncePerLaunch) {
+    const std::tuple<int, const char*, int, int> replies[] = {
+        {200, "2000t5", 2000, 5},
+        {200, "0t0", 0, 0},
+        {200, "t40", 0, 40},
+        {200, "300", 0, 300},
+        {200, "1,000t2t1", 1000, 21},
+        {200, "7T1", 0, 71},
+        {200, "1000000000t1", 0, 0},
+        {200, "1t1000000000", 0, 0},
+        {500, "Error 500", 0, 0},
+        {Http::Reply::failed, "", 0, 0},
+        {200, "<html><meta charset=\"utf-8\"><h1>Sign in</h1></html>", 0, 0},
+    };
+    for (const auto& [status, body, coins, diamonds] : replies) {
+        auto player = Player::on_level(easy, 1);
+        player.http.reply("purchasechk", body, status);
+        player.wait(1);
+        EXPECT_EQ(player.saved("coins", "totcoins"), 100 + coins) << body;
+        EXPECT_EQ(player.saved("diamond", "totdiamond"), 2 + diamonds) << body;
+        EXPECT_EQ(player.dialogs.messages, Lines(coins + diamonds > 0, "Your Purchase has been updated"));
+        player.solve();
+        player.go_on();
+        EXPECT_THAT(player.http.sent("purchasechk"),
+                    ElementsAre("GET http://server/game/velquist/tovanel/purchasechk.php?customer_id=ABCDE12345"));
+    }
+}
+
+TEST(WebCredit, ALateReplyIsCreditedOnAnyScreenEvenOffline) {
+    auto player = Player::on_level(easy, 1);
+    player.solve();
+    player.go_on();
+    player.http.reply("nativescore", "9t9");
+    player.back();
+    player.wait_for(rm_level);
+    EXPECT_THAT(player.http.sent("purchasechk"), SizeIs(1));
+    player.device.online = false;
+    player.http.reply("purchasechk", "999999999t0");
+    player.wait(1);
+    EXPECT_EQ(player.saved("coins", "totcoins"), 999'999'999);
+    EXPECT_EQ(player.saved("diamond", "totdiamond"), 2);
+}
+
+TEST(WebCredit, OneThatComesWithTheLastKeyHoldsUpNoExit) {
+    auto player = Player::on_level(easy, 1);
+    for (; player.game().screen() != rm_main; player.wait(140))
+        player.back();
+    player.http.reply("purchasechk", "2000t5");
+    player.back();
+    EXPECT_TRUE(player.game().ended());
+    EXPECT_EQ(player.saved("coins", "totcoins"), 2100);
+    EXPECT_THAT(player.dialogs.messages, IsEmpty());
+}
+
+} // namespace
+} // namespace velquist::test
