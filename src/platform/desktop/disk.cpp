@@ -73,7 +73,7 @@ std::optional<std::string> PosixDisk::target(const std::string& name) {
     if (!std::filesystem::is_symlink(path_of(name), error))
         return name;
     const auto path = std::filesystem::canonical(path_of(name), error);
-    return error ? std::nullopt : std::optional(path.string());
+    return std::filesystem::is_regular_file(path, error) ? std::optional(path.string()) : std::nullopt;
 }
 
 bool PosixDisk::write(const std::string& name, std::string_view bytes) {

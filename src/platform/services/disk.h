@@ -16,7 +16,7 @@ struct Disk {
     /// Nothing only if the file is certainly absent: one that cannot be looked at still has a stamp.
     virtual std::optional<Stamp> stamp(const std::string& name) = 0;
     virtual std::optional<std::string> read(const std::string& name) = 0;
-    /// The name of the file that a link leads to, which may lie in another folder; nothing if it leads nowhere.
+    /// The name of the file that a link leads to, which may lie in another folder; nothing if it leads to no file.
     /// Any other name is its own target.
     virtual std::optional<std::string> target(const std::string& name) = 0;
     /// Creates or overwrites. A failure, or a crash before sync, may leave any part of the bytes.

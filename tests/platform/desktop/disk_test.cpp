@@ -3,6 +3,7 @@
 #include "platform/desktop/system.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -55,6 +56,13 @@ TEST_F(RealDisk, TheStampChangesWithTheFileAndOnlyThen) {
     EXPECT_NE(second, first);
     std::ofstream(folder.path() / "save", std::ios::app) << "more";
     EXPECT_NE(disk.stamp("save"), second);
+}
+
+TEST_F(RealDisk, ALinkToSomethingThatIsNoFileReplacesNothing) {
+    ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("pipe", folder.path() / "save");
+    EXPECT_FALSE(replace_file(disk, "save", "bytes"));
+    EXPECT_TRUE(fs::is_fifo(folder.path() / "save"));
 }
 
 // File modes would not stop a test that runs as root; these do.
