@@ -93,6 +93,8 @@ protected:
                root.string() + "'";
     }
     void launch() { game.emplace(launch_command()); }
+    /// Gives its exit code, and does not wait for ever if the game starts after all.
+    int refused_launch() const { return Process("timeout 30 " + launch_command()).wait(); }
 
     void xdotool(const std::string& actions) { ASSERT_EQ(Process(display + "xdotool " + actions).wait(), 0); }
     static std::string click(Point at) {
@@ -178,8 +180,7 @@ TEST_F(RealProgram, SavesAWebCreditThatArrivesAfterItsWindowHasGone) {
 TEST_F(RealProgram, ASecondCopyIsTurnedAwayUntilTheFirstIsGone) {
     launch();
     until(saved("daycount="));
-    Process second("timeout 30 " + launch_command()); // Or one that was let in would be waited for for ever.
-    EXPECT_EQ(second.wait(), 1);
+    EXPECT_EQ(refused_launch(), 1);
     EXPECT_THAT(split_lines(contents(root / "errors")), ElementsAre(HasSubstr("already running")));
 
     game->stop(SIGKILL);
@@ -195,8 +196,7 @@ TEST_F(RealProgram, NamesAFaultyDataFileInOneLineAndFails) {
             fs::rename(data / name, root / "aside");
             if (!missing)
                 std::ofstream(data / name) << "nonsense\n";
-            launch();
-            EXPECT_EQ(game->wait(), 1) << name;
+            EXPECT_EQ(refused_launch(), 1) << name;
             EXPECT_THAT(split_lines(contents(root / "errors")), ElementsAre(HasSubstr(name)));
             fs::rename(root / "aside", data / name);
         }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <thread>
 
 namespace velquist::desktop {
 namespace {
@@ -74,6 +75,16 @@ TEST_F(RealDisk, WhatCannotBeReadIsNotTakenForAbsentOrEmpty) {
         EXPECT_FALSE(disk.read(name)) << name;
         EXPECT_FALSE(disk.write(name, "")) << name;
     }
+}
+
+TEST(SaveFolder, IsWaitedForWhileAnotherCopyCloses) {
+    const ScratchFolder folder;
+    std::optional<PosixDisk> first(folder.path());
+    const std::jthread closing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        first.reset();
+    });
+    EXPECT_NO_THROW(PosixDisk{folder.path()});
 }
 
 TEST(NoSaveArea, HoldsNothingAndTakesNothing) {
