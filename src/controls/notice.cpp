@@ -5,7 +5,6 @@ namespace {
 
 /// The text, and on the level select the Cancel, wait this long.
 constexpr int opening_frames = 15;
-constexpr int guard_frames = 50; ///< Longer than a double click.
 
 constexpr Numbered<std::string_view, 11, Notice> notice_texts{{
     "Insufficient Coins",
@@ -21,7 +20,8 @@ constexpr Numbered<std::string_view, 11, Notice> notice_texts{{
     "Insufficient Diamonds",
 }};
 
-/// Keeps "Remove Letters" and "Reveal Answer" from taking a second tap that was meant for the notice above them.
+/// Keeps the level buttons, "Remove Letters" and "Reveal Answer" from taking a second tap that was meant for the notice
+/// above them.
 struct obj_forhint : Entity {
     obj_forhint() : Entity(Kind::obj_forhint) {}
     void on_create() override { set_timer(0, guard_frames); }
@@ -60,10 +60,9 @@ struct obj_cancel : Button {
     void on_create() override { set_timer(0, opening_frames); }
     void on_timer(int) override { cancelpress = true; }
     void on_release() override {
-        if (game().screen() == Screen::rm_play)
-            game().create<obj_forhint>(at);
-        else if (!cancelpress)
+        if (game().screen() != Screen::rm_play && !cancelpress)
             return;
+        game().create<obj_forhint>(at);
         close_notices(game());
     }
 

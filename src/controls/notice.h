@@ -6,6 +6,9 @@
 
 namespace velquist {
 
+/// After a notice closes, what lay under it waits this long, which is longer than a double click.
+inline constexpr int guard_frames = 50;
+
 /// Opens it with the text of a notice.
 void scr_msgnotify(Game& game, Notice msgdet);
 /// Opens it with any text, which must outlive it.

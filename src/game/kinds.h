@@ -63,7 +63,7 @@ enum class Kind : std::uint8_t {
     obj_cancel,
     obj_ok,      ///< Buys the level of an unlock offer.
     obj_blackbk, ///< The dimmer behind an unlock offer.
-    obj_forhint, ///< Stands for a moment after a notice on the play screen was closed.
+    obj_forhint, ///< Stands for a moment after a notice was closed.
     obj_chkanim, ///< A marker that the previous-page arrow clears. Nothing creates one.
 
     // The loading screen

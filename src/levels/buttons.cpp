@@ -52,10 +52,14 @@ void scr_levanim(Game& game) {
     scr_effect(game);
 }
 
+/// Opens under the pointer, over levels 15 and 16, so it waits out a double click on them.
 struct obj_ok : Button {
     obj_ok() : Button(Kind::obj_ok, Layer::notice, art("ok")) {}
 
+    void on_create() override { set_timer(0, guard_frames); }
     void on_release() override {
+        if (timer_running(0))
+            return;
         state().levid = state().level2ulk;
         state().levelc[state().levid] = true;
         state().coins -= unlock_price;
@@ -125,7 +129,7 @@ public:
             scale = {};
             leftpress_ = false;
         }
-        if (state().work)
+        if (state().work && !game().exists(Kind::obj_forhint)) // A double click on a notice's Cancel opens nothing.
             choose_level(game(), level());
     }
 

@@ -48,11 +48,36 @@ TEST(LockRule, ALevelOpensIsOfferedOrSaysWhyNot) {
     }
 }
 
+TEST(LockRule, ADoubleClickOnANoticesCancelOpensNothingUnderIt) {
+    constexpr Point on_cancel_and_level_17{900, 400};
+    std::string saved = "[easy]\n";
+    for (int level = 1; level <= 16; ++level)
+        saved += "lev" + std::to_string(level) + "suc=1\n";
+    auto player = Player::on_screen(rm_level, {.saved = saved});
+    player.tap("19");
+    player.wait(15);
+    player.tap(on_cancel_and_level_17);
+    EXPECT_FALSE(player.sees_picture("cancel"));
+    player.wait(24);
+    player.tap(on_cancel_and_level_17);
+    player.wait(23);
+    player.tap(on_cancel_and_level_17);
+    player.tap(on_cancel_and_level_17);
+    EXPECT_EQ(player.wait_for(rm_play), 66) << "only the tap 50 frames after the notice opens the level";
+    EXPECT_EQ(player.state().levid, 17);
+}
+
 TEST(LevelPurchase, OpensTheLevelAtOnceAndLastsThroughARelaunch) {
+    constexpr Point on_ok_and_level_15{640, 410};
     auto player = Player::on_screen(rm_level);
     player.tap("Hard");
     player.tap("2");
-    player.tap(Point{640, 410}); // On OK, and on level 15 under it.
+    player.tap(on_ok_and_level_15); // The second click of a double click on level 2.
+    player.wait(47);
+    player.tap(on_ok_and_level_15);
+    EXPECT_TRUE(player.sees_picture("ok"));
+    EXPECT_EQ(player.state().coins, 100);
+    player.tap(on_ok_and_level_15);
     ASSERT_EQ(player.game().screen(), rm_play);
     EXPECT_EQ(player.riddle().answer, shipped_catalogue().find(hard, 2)->answer);
     EXPECT_THAT(player.audio.played, ElementsAre("menutap", "level", "level"));
@@ -75,6 +100,7 @@ TEST(LevelPurchase, CancelWaits15FramesAndATabClosesTheOffer) {
     player.tap(Kind::obj_cancel); // It lies over level 17.
     EXPECT_FALSE(player.sees_picture("ok") || player.sees_picture("cancel"));
 
+    player.wait(50);
     player.tap("2");
     player.tap("Medium");
     EXPECT_FALSE(player.sees_picture("ok"));
