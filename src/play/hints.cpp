@@ -76,7 +76,10 @@ public:
 
     void on_create() override { alpha = bought() ? 0.5 : 1; }
 
+    // It spends, so a press that began elsewhere, on Close say, and slid here buys nothing.
     void on_release() override {
+        if (!pressed())
+            return;
         game().tap_sound(sounds::snd_other);
         if (game().exists(hint_.held_back_by))
             return;

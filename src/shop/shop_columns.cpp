@@ -76,8 +76,10 @@ protected:
 struct PackButton : ColumnButton {
     using ColumnButton::ColumnButton;
 
+    // At the back its offer cannot be read, and the tap turns the carousel. It spends, so a press that began
+    // elsewhere and slid here buys nothing.
     void on_release() override {
-        if (!at_the_back(at.x)) // There its offer cannot be read, and the tap turns the carousel.
+        if (!at_the_back(at.x) && pressed())
             buy(game(), pack_in(column_, row_));
     }
 };

@@ -54,7 +54,11 @@ struct obj_buycoinsdiam : Shortcut {
         set_timer(0, 50);
     }
     void on_timer(int) override { game().create<obj_popdraw>(at); }
-    void follow() override { open_web_purchase_page(game()); }
+    // Like a pack, it is for spending, so it takes only a tap that began on it.
+    void follow() override {
+        if (pressed())
+            open_web_purchase_page(game());
+    }
 };
 
 } // namespace

@@ -75,6 +75,7 @@ TEST(LevelPurchase, OpensTheLevelAtOnceAndLastsThroughARelaunch) {
     player.tap(on_ok_and_level_15); // The second click of a double click on level 2.
     player.wait(47);
     player.tap(on_ok_and_level_15);
+    player.drag(player.game().first(Kind::obj_cancel)->at, on_ok_and_level_15);
     EXPECT_TRUE(player.sees_picture("ok"));
     EXPECT_EQ(player.state().coins, 100);
     player.tap(on_ok_and_level_15);

@@ -87,6 +87,21 @@ TEST(Hints, ANoticesCancelDoesNotBuyTheHintUnderItNorDoesASecondTap) {
     EXPECT_EQ(player.state().diamond, 1);
 }
 
+TEST(Hints, AreBoughtOnlyByATapThatBeganOnThem) {
+    for (const char* offer : {"Reveal a Letter", "Remove Letters", "Reveal Answer"}) {
+        auto player = Player::on_level(easy, 1, {.saved = wallet(150, 1)});
+        player.tap(Kind::obj_hints);
+        player.wait(15);
+        const Point on_offer = player.text(offer)->at + Point{5, 0};
+        player.drag(player.game().first(Kind::obj_close)->at, on_offer);
+        player.drag(player.text("Reveal a Letter")->at + Point{5, 0}, on_offer + Point{0, 140});
+        EXPECT_EQ(player.state().coins + player.state().diamond, 151) << offer;
+        EXPECT_TRUE(player.sees("Close")) << offer;
+        player.drag(on_offer, on_offer + Point{100, 0});
+        EXPECT_LT(player.state().coins + player.state().diamond, 151) << offer;
+    }
+}
+
 TEST(Hints, NoneIsOfferedOnceTheAnswerIsRight) {
     auto player = Player::on_level(easy, 1);
     player.answer_rightly();
@@ -102,6 +117,8 @@ TEST(LowFunds, ShortcutsComeWhileTheWalletIsLow) {
         player.settle();
         EXPECT_EQ(player.sees("Get free #coins #& diamonds"), free);
         EXPECT_EQ(player.sees("Buy more #coins #& diamonds"), buy);
+        player.drag(Point{88, 240}, Point{88, 344});
+        EXPECT_TRUE(player.links.opened.empty()) << "a press that began elsewhere buys nothing";
         player.tap(Point{88, 344});
         EXPECT_EQ(player.links.opened, Lines(buy, "http://server/game/velquist/?customer_id=ABCDE12345"));
         player.tap(Kind::obj_hints);

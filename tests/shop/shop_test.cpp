@@ -99,6 +99,7 @@ TEST(Shop, RatingAndPacksGoWhereThePlatformSends) {
     };
     for (const auto& [platform, links, store_calls] : cases) {
         auto player = Player::on_screen(rm_buycoins, {platform});
+        player.drag(player.text("Buy 4000 coins for 2$")->at, player.text("Buy 8000 coins for 3$")->at);
         player.tap("Rate app");
         player.tap("Buy 8000 coins for 3$");
         player.device.online = false;

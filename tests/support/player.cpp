@@ -131,6 +131,15 @@ void Player::tap(Kind kind) {
     tap(entity->at);
 }
 
+void Player::drag(Point from, Point to) {
+    game_->post(PointerPressed{from});
+    wait(1);
+    game_->post(PointerMoved{to});
+    game_->post(PointerReleased{to});
+    game_->post(PointerGone{});
+    wait(1);
+}
+
 void Player::hover(Point point) {
     game_->post(PointerMoved{point});
     wait(1);

@@ -61,6 +61,8 @@ public:
     void tap(std::string_view text);
     /// On the oldest entity of a kind, wherever it is now.
     void tap(Kind kind);
+    /// Presses at one point, and a frame later lets go at another.
+    void drag(Point from, Point to);
     void hover(Point point);
     void press_key(Key key);
     void back() { press_key(Key::back); }

@@ -53,6 +53,8 @@ public:
     Point home() const { return home_; }
     /// Only a live entity is drawn, gets events, counts its timers down and is found by its kind.
     bool live() const { return active_ && !frozen_ && !destroyed_; }
+    /// The pointer went down on it and has not come up since, so a release now ends a tap that began here.
+    bool pressed() const { return pressed_; }
 
     /// The handler that calls this runs on to its end.
     void destroy();
@@ -88,6 +90,7 @@ private:
     bool frozen_ = false;
     bool destroyed_ = false;
     bool hovered_ = false;
+    bool pressed_ = false;
 };
 
 } // namespace engine

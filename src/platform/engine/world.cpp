@@ -123,9 +123,11 @@ void World::handle(PointerMoved moved) {
 void World::handle(PointerPressed pressed) {
     pointer_.held = true;
     handle(PointerMoved{pressed.at});
+    forget_press();
     for (Entity* entity : entities_under(pressed.at)) {
         // A button that shrinks away from its press must get a leave, and so grow back in time for the release.
         set_hovered(*entity, true);
+        entity->pressed_ = true;
         entity->on_press();
     }
 }
@@ -137,10 +139,17 @@ void World::handle(PointerReleased released) {
     for (Entity* entity : entities_under(released.at))
         if (entity->live())
             entity->on_release();
+    forget_press();
 }
 
 void World::handle(PointerGone) {
     pointer_ = {};
+    forget_press();
+}
+
+void World::forget_press() {
+    for (const auto& entity : entities_)
+        entity->pressed_ = false;
 }
 
 void World::handle(KeyReleased released) {

@@ -107,6 +107,7 @@ private:
     void handle(PointerReleased released);
     void handle(PointerGone);
     void handle(KeyReleased released);
+    void forget_press();
     void update_hover();
     static void set_hovered(Entity& entity, bool hovered);
     std::vector<Entity*> entities_under(Point point) const;
