@@ -16,6 +16,14 @@ std::string digits_of(std::string_view text) {
     return digits;
 }
 
+/// Digits, commas and one "t" at most, with white space around them. Anything else, such as an error page or a
+/// network's sign-in, is not the server's answer, whatever digits it holds.
+bool is_credit(std::string_view text) {
+    text = trimmed(text);
+    return std::ranges::all_of(text, [](char c) { return is_digit(c) || c == ',' || c == 't'; }) &&
+           std::ranges::count(text, 't') <= 1;
+}
+
 /// "2000t5" is 2000 coins and 5 diamonds. Without a "t" it is all diamonds.
 Credit parse_credit(std::string_view text) {
     const auto t = text.find('t');
@@ -60,8 +68,7 @@ void obj_coinchk::on_reply(const Http::Reply& reply) {
     if (reply.id != request_)
         return;
     state().yesrun = false;
-    // A web page, such as a network's sign-in, is not the server's answer, whatever digits it holds.
-    const bool answered = reply.ok() && reply.body.find('<') == std::string::npos;
+    const bool answered = reply.ok() && is_credit(reply.body);
     // A request that failed along with the connection has settled nothing, so the next level asks again.
     if (answered || game().connected())
         scr_savepurchasecoins(game(), answered ? parse_credit(reply.body) : Credit{});

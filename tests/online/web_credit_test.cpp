@@ -13,13 +13,20 @@ TEST(WebCredit, ReadsTheReplyAndAsksOncePerLaunch) {
         {200, "0t0", 0, 0},
         {200, "t40", 0, 40},
         {200, "300", 0, 300},
-        {200, "1,000t2t1", 1000, 21},
-        {200, "7T1", 0, 71},
+        {200, "1,000t2", 1000, 2},
+        {200, " 2000t5\r\n", 2000, 5},
+        {200, "1,000t2t1", 0, 0},
+        {200, "7T1", 0, 0},
         {200, "1000000000t1", 0, 0},
         {200, "1t1000000000", 0, 0},
         {500, "Error 500", 0, 0},
         {Http::Reply::failed, "", 0, 0},
         {200, "<html><meta charset=\"utf-8\"><h1>Sign in</h1></html>", 0, 0},
+        {200, "Database error 1045", 0, 0},
+        {200, "Fatal error: Allowed memory size of 134217728 bytes exhausted", 0, 0},
+        {200, "-2000t-5", 0, 0},
+        {200, "2000 t5", 0, 0},
+        {200, "x*ann*5*bob*3*2*", 0, 0},
     };
     for (const auto& [status, body, coins, diamonds] : replies) {
         auto player = Player::on_level(easy, 1);

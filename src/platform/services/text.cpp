@@ -76,6 +76,12 @@ std::string letters_and_digits(std::string_view text) {
     return kept;
 }
 
+std::string_view trimmed(std::string_view text) {
+    constexpr std::string_view space = " \t\r\n\v\f";
+    text.remove_prefix(std::min(text.find_first_not_of(space), text.size()));
+    return text.substr(0, text.find_last_not_of(space) + 1);
+}
+
 std::string to_hex(char byte) {
     constexpr std::string_view digits = "0123456789ABCDEF";
     return {digits[byte >> 4 & 15], digits[byte & 15]};

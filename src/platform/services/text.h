@@ -35,6 +35,8 @@ constexpr bool is_letter(char c) {
 }
 
 std::string letters_and_digits(std::string_view text);
+/// Without the spaces, tabs and line ends at either end.
+std::string_view trimmed(std::string_view text);
 /// Two capital hexadecimal digits.
 std::string to_hex(char byte);
 /// The number that is the whole of the text, or nothing. A whole number may have a base.
