@@ -39,6 +39,14 @@ struct ads_settings_charms : Entity {
     }
 };
 
+/// Ten letters and digits, with white space around them at most. Anything else, such as an error page or a
+/// network's sign-in, is a failed request, so that no two players share what it holds and the next launch asks again.
+std::string player_id_in(const Http::Reply& reply) {
+    const std::string_view id = trimmed(reply_text(reply));
+    const bool valid = id.size() == player_id_length && letters_and_digits(id) == id;
+    return std::string(valid ? id : State::failed_request);
+}
+
 class obj_crloaddup2 : public Entity {
 public:
     obj_crloaddup2() : Entity(Kind::obj_crloaddup2) {}
@@ -79,7 +87,7 @@ public:
         request_.reset();
         if (!game().connected())
             return;
-        state().cipher = letters_and_digits(reply_text(reply));
+        state().cipher = player_id_in(reply);
         if (valid_player_id())
             scr_savecipher(game());
     }

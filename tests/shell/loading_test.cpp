@@ -25,8 +25,13 @@ TEST(StartUp, WithAStoredIdTheMenuOpensInFrame91AndNothingIsAsked) {
 
 TEST(StartUp, TheMenuWaitsForANewIdWhichIsKeptOnlyIfItIsValid) {
     const std::tuple<int, const char*, const char*, bool> replies[] = {
-        {200, " AB-CDE 12345\r\n", "ABCDE12345", true}, {200, "ABCDE1234", "ABCDE1234", false},
-        {200, "ABCDE123456", "ABCDE123456", false},     {404, "Not found 12", "null", false},
+        {200, " ABCDE12345\r\n", "ABCDE12345", true},
+        {200, "ABCDE1234", "null", false},
+        {200, "ABCDE123456", "null", false},
+        {200, "AB-CDE12345", "null", false},
+        {200, "Bad Gateway", "null", false},
+        {200, "<html><body>Sign in to the hotel wifi</body></html>", "null", false},
+        {404, "Not found 12", "null", false},
         {Http::Reply::failed, "", "null", false},
     };
     for (const auto& [status, body, id, kept] : replies) {
