@@ -17,6 +17,8 @@ using namespace std::chrono_literals;
 
 constexpr mode_t owner_only = 0600;
 constexpr auto wait_for_other_copy = 2s; ///< It may be closing.
+/// Far more than the game ever writes. A link to a device, or a sparse file, would otherwise be read without end.
+constexpr std::size_t largest_readable = 1 << 20;
 
 Disk::Stamp digest(const struct stat& file) {
     constexpr Disk::Stamp prime = 0x100000001B3;
@@ -56,12 +58,16 @@ std::optional<Disk::Stamp> PosixDisk::stamp(const std::string& name) {
     return digest(file);
 }
 
+// Only a regular file of a likely size can be read. It is also measured as it is read, since it may grow meanwhile.
 std::optional<std::string> PosixDisk::read(const std::string& name) {
     const File file(path_of(name), O_RDONLY);
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) != 0 || !S_ISREG(status.st_mode))
+        return std::nullopt;
     std::string bytes;
     std::array<char, 4096> block;
     while (const ssize_t count = ::read(file.descriptor(), block.data(), block.size())) {
-        if (count < 0)
+        if (count < 0 || bytes.size() + count > largest_readable)
             return std::nullopt;
         bytes.append(block.data(), count);
     }

@@ -2,7 +2,7 @@
 #include "platform/desktop/shipped.h"
 #include "platform/desktop/system.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -12,6 +12,7 @@ namespace velquist::desktop {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testing;
 
 class RealDisk : public testing::Test {
 protected:
@@ -66,15 +67,24 @@ TEST_F(RealDisk, ALinkToSomethingThatIsNoFileReplacesNothing) {
     EXPECT_TRUE(fs::is_fifo(folder.path() / "save"));
 }
 
-// File modes would not stop a test that runs as root; these do.
+// File modes would not stop a test that runs as root; these do. Nor could the game ever have written any of them.
 TEST_F(RealDisk, WhatCannotBeReadIsNotTakenForAbsentOrEmpty) {
+    constexpr std::size_t mebibyte = 1 << 20;
     fs::create_directory(folder.path() / "folder");
     fs::create_symlink("loop", folder.path() / "loop");
-    for (const char* name : {"folder", "loop"}) {
+    ASSERT_EQ(mkfifo((folder.path() / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder.path() / "endless");
+    std::ofstream(folder.path() / "huge");
+    fs::resize_file(folder.path() / "huge", 4 * mebibyte * 1024);
+    std::ofstream(folder.path() / "large") << std::string(mebibyte + 1, 'x');
+    for (const char* name : {"folder", "loop", "pipe", "endless", "huge", "large"}) {
         EXPECT_TRUE(disk.stamp(name)) << name;
         EXPECT_FALSE(disk.read(name)) << name;
-        EXPECT_FALSE(disk.write(name, "")) << name;
     }
+    for (const char* name : {"folder", "loop"})
+        EXPECT_FALSE(disk.write(name, "")) << name;
+    std::ofstream(folder.path() / "largest") << std::string(mebibyte, 'x');
+    EXPECT_THAT(disk.read("largest"), Optional(SizeIs(mebibyte)));
 }
 
 TEST(SaveFolder, IsWaitedForWhileAnotherCopyCloses) {
