@@ -79,12 +79,17 @@ void Game::deliver_events() {
         each_live([&](engine::Entity& entity) { static_cast<Entity&>(entity).on_reply(*reply); });
 }
 
+void Game::tell_of_failed_save() {
+    if (!closing() && !std::exchange(told_of_failed_save_, true))
+        services.dialogs.message_async(
+            "Your progress cannot be saved.#The disk may be full,#or the save file unreadable.");
+}
+
 void Game::commit() {
     if (ended())
         settings.flush_all();
-    else if (!settings.flush() && !std::exchange(told_of_failed_save_, true))
-        services.dialogs.message_async(
-            "Your progress cannot be saved.#The disk may be full,#or the save file unreadable.");
+    else if (!settings.flush())
+        tell_of_failed_save();
 }
 
 } // namespace velquist

@@ -78,6 +78,9 @@ public:
     /// Starts the music unless it plays.
     void start_music();
 
+    /// Once in a launch, and not while it ends.
+    void tell_of_failed_save();
+
     // These hold the game until the player answers, so they save first.
     void show_message(std::string_view text);
     std::optional<std::string> prompt(std::string_view caption, std::string_view default_text);

@@ -30,8 +30,10 @@ void catch_up_with_record(Game& game) {
 }
 
 void save_record(Game& game) {
-    if (game.state.record_unread || !save_protected_map(game.services.disk, record_file, game.state.purchaseMap))
+    if (game.state.record_unread || !save_protected_map(game.services.disk, record_file, game.state.purchaseMap)) {
         game.services.log.error(std::string("cannot save purchases to ") + record_file);
+        game.tell_of_failed_save();
+    }
 }
 
 std::optional<ProtectedMap> load_record(const Services& services) {
@@ -91,8 +93,7 @@ void open_store(Game& game) {
             game.state.purchaseMap.emplace(pack.id, settled);
         // One that merely cannot be read today may still hold a purchase tomorrow.
         game.state.record_unread = record_is_unreadable(game.services.disk);
-        if (!game.state.record_unread)
-            save_record(game);
+        save_record(game);
     }
     std::array<Store::Product, packs.size()> products;
     std::ranges::transform(packs, products.begin(), [](const Pack& pack) {

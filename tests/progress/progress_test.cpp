@@ -65,6 +65,13 @@ TEST(Progress, TheFirstFailureToSaveInALaunchIsShown) {
     player.relaunch();
     EXPECT_THAT(player.dialogs.async_messages, AllOf(SizeIs(2), Each(HasSubstr("cannot be saved"))));
     EXPECT_EQ(player.disk.contents(save_file), file);
+
+    const std::string record = player.disk.contents("iap_data.dat");
+    player.disk.unreadable = {"iap_data.dat"};
+    player.relaunch();
+    player.wait(100);
+    EXPECT_THAT(player.dialogs.async_messages, AllOf(SizeIs(3), Each(HasSubstr("cannot be saved"))));
+    EXPECT_EQ(player.disk.contents("iap_data.dat"), record);
 }
 
 TEST(Progress, HostileValuesNeitherWrapNorGoNegative) {
