@@ -52,6 +52,12 @@ constexpr TextStyle within(double width, TextStyle style) {
     return style;
 }
 
+/// The same style, for a text that is drawn as it stands: a name, or a field from the score server.
+constexpr TextStyle on_one_line(TextStyle style) {
+    style.breaks_lines = false;
+    return style;
+}
+
 constexpr TextStyle faded(double alpha, TextStyle style) {
     style.alpha = alpha;
     return style;

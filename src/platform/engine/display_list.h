@@ -46,6 +46,7 @@ struct TextStyle {
     double angle = 0;          ///< Degrees anticlockwise about the text's point.
     double line_height = 1.25; ///< In ems.
     double max_width = 0;      ///< A wider text is drawn smaller, to fit; 0 sets no limit.
+    bool breaks_lines = true;  ///< At "#". A name is drawn as it stands, "#" and all.
     double zoom = 1;           ///< A passing animation on top of `scale`; see Sprite::zoom.
 
     bool operator==(const TextStyle&) const = default;
@@ -72,7 +73,7 @@ struct Box {
     bool operator==(const Box&) const = default;
 };
 
-/// UTF-8 in which "#" breaks the line. The list holds the characters: see DisplayList::chars.
+/// UTF-8 in which "#" breaks the line, if its style says so. The list holds the characters: see DisplayList::chars.
 struct Text {
     std::size_t first = 0;
     std::size_t length = 0;

@@ -142,6 +142,18 @@ TEST(Lettering, HangsSlantsShrinksAndKerns) {
     EXPECT_NEAR(easel.write("HHHHHH", style).top, middle.y - (level.width() - 12) / std::sqrt(2), 6);
 }
 
+TEST(Lettering, AHashBreaksTheLineUnlessTheTextIsSetOnOneLine) {
+    Easel easel;
+    const TextStyle style = centred(fnt_prociono, 1);
+    const PixelRect plain = easel.write("AB", style);
+    const PixelRect broken = easel.write("A#B", style);
+    EXPECT_GT(broken.height(), 2 * plain.height());
+    EXPECT_LT(broken.width(), plain.width());
+    const PixelRect whole = easel.write("A#B", on_one_line(style));
+    EXPECT_EQ(whole.height(), plain.height());
+    EXPECT_GT(whole.width(), plain.width() + 10);
+}
+
 TEST(Lettering, WhatAFaceLacksComesFromTheFallbackAndControlsDrawNothing) {
     Easel easel;
     EXPECT_TRUE(easel.picture_of("a\tb\x01\xC2\x85\r\n") == easel.picture_of("ab"));

@@ -78,8 +78,8 @@ Stamp Painter::to_stamp(const Box& box, const DisplayList&) {
 
 Stamp Painter::to_stamp(const Text& text, const DisplayList& list) {
     const TextStyle& style = text.style;
-    const TextKey key{list.chars(text), style.font,  solid(style.colour), style.scale,    style.align,
-                      style.valign,     style.angle, style.line_height,   style.max_width};
+    const TextKey key{list.chars(text), style.font,  solid(style.colour), style.scale,     style.align,
+                      style.valign,     style.angle, style.line_height,   style.max_width, style.breaks_lines};
     return {.image = texts_.get(key, [&] { return typesetter_.to_image(list.chars(text), style, viewport_.scale()); }),
             .origin = PixelPoint::nearest(viewport_.to_pixels(text.at)),
             .opacity = to_weight(style.alpha),

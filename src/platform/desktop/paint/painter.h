@@ -24,7 +24,7 @@ public:
 
 private:
     /// Everything that a text's image depends on.
-    using TextKey = std::tuple<std::string, const Font*, Pixel, double, Align, VAlign, double, double, double>;
+    using TextKey = std::tuple<std::string, const Font*, Pixel, double, Align, VAlign, double, double, double, bool>;
 
     void resize(PixelSize window);
     void make_stamps(const DisplayList& scene, const DisplayList& overlay);

@@ -53,8 +53,11 @@ void Typesetter::Block::resize(double new_em) {
 
 Typesetter::Block Typesetter::compose(std::string_view text, const TextStyle& style, double scale) {
     Block block;
-    for (const auto line : text | std::views::split('#') | std::views::take(most_lines))
-        block.lines.push_back(to_line({line.begin(), line.end()}, *style.font));
+    if (!style.breaks_lines)
+        block.lines.push_back(to_line(text, *style.font));
+    else
+        for (const auto line : text | std::views::split('#') | std::views::take(most_lines))
+            block.lines.push_back(to_line({line.begin(), line.end()}, *style.font));
     block.resize(style.font->size * style.scale * scale);
     if (const double room = style.max_width * scale; room > 0 && block.width > room) {
         block.resize(block.em * room / block.width);
