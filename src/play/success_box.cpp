@@ -133,7 +133,7 @@ private:
     void draw_full_form(DisplayList& out) const {
         const auto row = [&](double y, std::string_view caption, std::string_view value) {
             out.add(caption, {215, y}, label);
-            out.add(value, {860, y}, within(275, centred(fnt_prociono, 0.8)));
+            out.add(value, {860, y}, on_one_line(within(275, centred(fnt_prociono, 0.8))));
         };
         row(227, "Name", state().username);
         out.add("(Tap to change)", {340, 227}, label);

@@ -12,7 +12,7 @@ void flip(Player& player, Kind tick_box) {
     EXPECT_EQ(player.wait_until([&] { return !player.game().exists(tick_box); }), 9);
 }
 
-TEST(SuccessBox, AGuestNameIsNeverSavedAndAnEnteredOneIsUploadedWhole) {
+TEST(SuccessBox, AGuestNameIsNeverSavedAndAnEnteredOneIsShownAndUploadedWhole) {
     auto player = Player::on_level(easy, 1);
     player.solve();
     player.tap(Kind::obj_name); // Cancelled.
@@ -22,6 +22,8 @@ TEST(SuccessBox, AGuestNameIsNeverSavedAndAnEnteredOneIsUploadedWhole) {
 
     player.dialogs.answer = "Zoë & co=#1";
     player.tap(Kind::obj_name);
+    ASSERT_TRUE(player.sees("Zoë & co=#1"));
+    EXPECT_FALSE(player.text("Zoë & co=#1")->style.breaks_lines) << "a name is drawn as it stands";
     player.go_on();
     EXPECT_THAT(player.http.sent("nativescore"),
                 ElementsAre("POST http://server/game/velquist/tovanel/nativescore.php"
