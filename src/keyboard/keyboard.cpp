@@ -65,7 +65,7 @@ public:
     void on_begin_frame() override { keyboard_.holdTimer = game().pointer().held ? keyboard_.holdTimer + 1 : 0; }
 
     void on_draw(DisplayList& out) const override {
-        constexpr TextStyle typed = within(530, centred(fnt_font1, 1, colours::black));
+        constexpr TextStyle typed = on_one_line(within(530, centred(fnt_font1, 1, colours::black)));
         out.add(state().tempmem, {screen_width / 2.5, pad_line(game()) - 30}, typed);
     }
 

@@ -44,6 +44,8 @@ TEST_F(Keyboard, TypesOnAllItsLayersAndSavesTheName) {
     player.tap(Kind::obj_delete);
     type({"ABC", "x"});
     player.tap(Kind::obj_newline);
+    ASSERT_TRUE(player.sees("Zo 7π€x#"));
+    EXPECT_FALSE(player.text("Zo 7π€x#")->style.breaks_lines) << "the name is drawn as it stands";
     type({"save"});
     EXPECT_EQ(player.saved_text("signin", "username"), "Zo 7π€x#");
     EXPECT_THAT(player.texts(), AllOf(Contains("Zo 7π€x#"), Not(Contains("q"))));
