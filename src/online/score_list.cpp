@@ -22,14 +22,13 @@ struct Page {
     bool tocontinue = false; ///< It has been read, so the page buttons work.
 };
 
-/// What a row has room for, on one line and with nothing in it that cannot be drawn.
+/// What a row has room for, with nothing in it that cannot be drawn.
 std::string shortened(std::string_view field) {
     constexpr std::size_t longest = 10;
     std::u32string characters = decode_utf8(field);
     if (characters.size() > longest)
         characters.replace(longest, characters.npos, U"..");
-    std::ranges::replace_if(
-        characters, [](char32_t c) { return is_control(c) || c == '#'; }, U' ');
+    std::ranges::replace_if(characters, is_control, U' ');
     return encode_utf8(characters);
 }
 
@@ -101,8 +100,8 @@ private:
         for (int row = 1; row <= page_rows; ++row) {
             const double y = 89 + 49.2 * row;
             out.add(std::to_string(page_.start + row), {750, y}, within(130, centred(fnt_prociono3, 1)));
-            out.add(page_.listscores[row], {940, y}, within(210, centred(fnt_prociono3, 1)));
-            out.add(page_.name[row], {1070, y}, within(180, left_aligned(fnt_prociono3, 1)));
+            out.add(page_.listscores[row], {940, y}, on_one_line(within(210, centred(fnt_prociono3, 1))));
+            out.add(page_.name[row], {1070, y}, on_one_line(within(180, left_aligned(fnt_prociono3, 1))));
         }
     }
 

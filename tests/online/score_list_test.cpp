@@ -89,9 +89,11 @@ TEST(ScoreList, ABadReplyOffersAReload) {
 
 TEST(ScoreList, NamesAreCutByCharactersAndHostileFieldsAreTamed) {
     auto player = Player::on_screen(rm_score);
-    player.http.reply("list.php", "ok*éééééééééé*1*ééééééééééé*" + std::string(100'000, '9') + "*a\xFF\n#b*3*");
+    player.http.reply("list.php", "ok*éééééééééé*1*ééééééééééé*" + std::string(100'000, '9') + "*a\xFF\n#b*#3*");
     player.wait(30);
-    EXPECT_THAT(player.texts(), IsSupersetOf({"éééééééééé", "éééééééééé..", "9999999999..", "a\uFFFD  b"}));
+    ASSERT_THAT(player.texts(), IsSupersetOf({"éééééééééé", "éééééééééé..", "9999999999..", "a\uFFFD #b", "#3"}));
+    for (const char* field : {"a\uFFFD #b", "#3"})
+        EXPECT_FALSE(player.text(field)->style.breaks_lines) << field << " is drawn as it stands";
 }
 
 } // namespace
