@@ -20,13 +20,6 @@ Rect inset(const Rect& rect, double by) {
     return {rect.left + by, rect.top + by, rect.right - by, rect.bottom - by};
 }
 
-/// A typed "#" would break the line, so a sharp sign shows in its place.
-std::string on_one_line(std::string_view text) {
-    std::u32string characters = decode_utf8(text);
-    std::ranges::replace(characters, U'#', U'\u266F');
-    return encode_utf8(characters);
-}
-
 } // namespace
 
 void TextField::type(std::string_view typed) {
@@ -44,14 +37,14 @@ void TextField::erase() {
 }
 
 void TextField::draw(DisplayList& out, const Rect& frame, TextStyle style, Typesetter& typesetter) const {
-    const std::string shown = on_one_line(text_);
     style.max_width = frame.size().width - 2 * padding;
-    const Size ink{typesetter.width(shown, style), frame.size().height - padding};
+    style.breaks_lines = false;
+    const Size ink{typesetter.width(text_, style), frame.size().height - padding};
     out.add(Box{frame, style.colour, 1, corner_radius});
     out.add(Box{inset(frame, outline), paper, 1, corner_radius - outline});
     if (selected_)
         out.add(Box{Rect::around(frame.centre(), ink), style.colour, 0.2});
-    out.add(shown, frame.centre(), style);
+    out.add(text_, frame.centre(), style);
     const Point caret = frame.centre() + Point{ink.width / 2 + caret_width, 0};
     out.add(Box{Rect::around(caret, {caret_width, ink.height}), style.colour});
 }

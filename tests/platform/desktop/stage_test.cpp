@@ -181,6 +181,20 @@ TEST_F(OnStage, APromptReplacesItsDefaultAndErasesByCharacters) {
     EXPECT_THAT(play({}), IsEmpty());
 }
 
+TEST(Prompt, ShowsWhatIsTypedAsItStands) {
+    const Assets assets = shipped_assets();
+    Typesetter typesetter(assets.folder / "fonts", assets.fonts, *assets.fallback_font);
+    Dialog prompt(assets.dialog_style, typesetter, "Enter your name", TextField("guest"));
+    prompt.handle(Typed{"Ann#Bob#Cy"});
+    const DisplayList& shown = prompt.display_list();
+    const auto field = std::ranges::find_if(shown.items(), [&](const DisplayList::Item& item) {
+        const Text* text = std::get_if<Text>(&item);
+        return text && shown.chars(*text) == "Ann#Bob#Cy";
+    });
+    ASSERT_NE(field, shown.items().end());
+    EXPECT_FALSE(std::get<Text>(*field).style.breaks_lines);
+}
+
 TEST_F(OnStage, APromptIsCancelledByItsButtonOrEscape) {
     tap(prompt_cancel);
     strike(SDLK_ESCAPE);
