@@ -84,11 +84,6 @@ AudioDevice::~AudioDevice() {
         run_detached(close_device).wait_for(patience);
 }
 
-void quit_sdl() {
-    if (!SDL_WasInit(SDL_INIT_AUDIO))
-        SDL_Quit();
-}
-
 MixerAudio::MixerAudio(const Assets& assets) : music_name_(assets.music.name) {
     if (!device_.is_open())
         return;

@@ -10,7 +10,10 @@
 namespace velquist::desktop {
 
 /// The mixer's way to the loudspeakers. A sound server that has stopped answering holds up whoever opens or closes it,
-/// so both are given up on after a moment.
+/// so both are given up on after a moment. The attempt may then still be inside SDL, even before SDL counts the audio
+/// as started, and it reads SDL's hints, logs and counts again once the server answers or the wait for it runs out.
+/// So nothing calls SDL_Quit, which would clear them: each part quits the subsystem that it started, and the exit frees
+/// the rest.
 class AudioDevice {
 public:
     /// Throws SdlError.
@@ -25,9 +28,6 @@ public:
 private:
     bool open_ = false;
 };
-
-/// SDL_Quit, unless that would wait for an audio device that has been given up on.
-void quit_sdl();
 
 /// The effects are held in memory and the music is streamed. Without a device they play all the same, unheard.
 /// With one that hangs nothing plays.

@@ -29,7 +29,6 @@ public:
     }
 
 private:
-    Shutdown<quit_sdl> sdl_;
     PosixDisk disk_{save_folder()}; ///< May change the environment, so it comes before any thread.
     CurlHttp http_;
     Painter painter_; ///< Early, so that the first pictures are drawn while the window opens.
