@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <limits>
 #include <ranges>
 
 namespace velquist::test {
@@ -128,6 +129,30 @@ void enter_every_screen(benchmark::State& state) {
     }
 }
 BENCHMARK(enter_every_screen)->Iterations(1)->Repetitions(3);
+
+/// A save of many short keys, as damage or another program could leave one: 1 MiB, with a line that cannot be read.
+std::string large_save(int keys_a_section) {
+    std::string text = "damaged\n";
+    for (int key = 0; text.size() < 1024 * 1024; ++key) {
+        if (key % keys_a_section == 0)
+            text += "[section" + std::to_string(key) + "]\n";
+        text += "key" + std::to_string(key) + "=1\n";
+    }
+    return text;
+}
+
+/// To the first frame, and on through the save when the game ends, which also copies the damaged file aside.
+void launch_on_a_large_save(benchmark::State& state, int keys_a_section) {
+    const std::string saved = large_save(keys_a_section);
+    for (auto _ : state) {
+        Player player({.saved = saved});
+        player.launch();
+        player.wait(1);
+        player.game().end();
+    }
+}
+BENCHMARK_CAPTURE(launch_on_a_large_save, one_section, std::numeric_limits<int>::max())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(launch_on_a_large_save, one_key_sections, 1)->Unit(benchmark::kMillisecond);
 
 double heap_mebibytes() {
     const auto heap = mallinfo2();

@@ -21,6 +21,9 @@ def rows(headless, real):
     def slowest_slide(scale):
         return max(headless[f"paint_a_slide/{screen}/{scale}"]["real_time"] for screen in ("level_select", "board"))
 
+    def large_save(shape):
+        return headless[f"launch_on_a_large_save/{shape}"]["real_time"]
+
     career = headless["play_300_levels"]
     return [
         ("start to first picture", real["start"], "ms", 150),
@@ -28,6 +31,8 @@ def rows(headless, real):
         ("a still screen", max(real["still_menu"], real["still_board"]), "% of a core", 2),
         ("peak memory after visiting every screen", real["peak_memory"], "MiB", 48),
         ("one headless frame of a full board", headless["run_a_frame"]["real_time"], "µs", 25),
+        ("launch and end, 1 MiB in one section", large_save("one_section"), "ms", 150),
+        ("launch and end, 1 MiB of one-key sections", large_save("one_key_sections"), "ms", 150),
         ("painting a slide at 2732 × 1536", slowest_slide(2), "ms", None),
         ("the level select, with its pulsing tab", real["level_select"], "% of a core", None),
         ("longest frame on first entering a screen", headless["enter_every_screen"]["longest_ms"], "ms", None),
