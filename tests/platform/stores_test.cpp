@@ -113,6 +113,18 @@ TEST_F(SettingsFile, ADamagedFileKeepsWhatIsReadableAndIsCopiedAsideOnce) {
     EXPECT_FALSE(disk.stamp("file.damaged2"));
 }
 
+TEST_F(SettingsFile, ARepeatedHeaderJoinsTheFirstAndARepeatedKeyIsLeftOut) {
+    const std::string repeated = "[s]\n; a\na=1\n[t]\nb=1\n[s]\n; c\na=2\nc=3\n";
+    disk.put("file", repeated);
+    EXPECT_EQ(file.read_number("s", "a", 0), 1);
+    file.write_number("s", "a", 4);
+    file.write_number("s", "c", 5);
+    file.write_number("s", "d", 6);
+    file.flush();
+    EXPECT_EQ(disk.contents("file"), "[s]\n; a\na=4\n; c\nc=5\nd=6\n\n[t]\nb=1\n");
+    EXPECT_EQ(disk.contents("file.damaged"), repeated);
+}
+
 TEST_F(SettingsFile, AGarbledNumberIsCopiedAsideBeforeItIsOverwritten) {
     disk.put("file", "[coins]\ntotcoins=32O00\n");
     file.write_number("coins", "totcoins", 50);
