@@ -90,7 +90,7 @@ bool Ini::read_line(std::string_view line, std::string& section) {
     if (line.empty())
         return true;
     if (line.starts_with(';') || line.starts_with('#')) {
-        open_section(section).lines.push_back({"", std::string(line)});
+        open_section(section).add("", line);
         return true;
     }
     const auto equals = line.find('=');
@@ -112,7 +112,7 @@ bool Ini::read_line(std::string_view line, std::string& section) {
 
 std::string Ini::print() const {
     std::string text;
-    for (const auto& [name, lines] : sections_) {
+    for (const auto& [name, lines, _] : sections_) {
         if (!name.empty())
             text.append(text.empty() ? "[" : "\n[").append(name).append("]\n");
         for (const auto& [key, value] : lines)
@@ -122,24 +122,33 @@ std::string Ini::print() const {
 }
 
 const std::string* Ini::find(std::string_view section, std::string_view key) const {
-    const auto found = std::ranges::find(sections_, section, &Section::name);
-    if (found == sections_.end())
+    const auto found = sections_by_name_.find(section);
+    if (found == sections_by_name_.end())
         return nullptr;
-    const auto line = std::ranges::find(found->lines, key, &Line::key);
-    return line == found->lines.end() ? nullptr : &line->value;
+    const auto& [_, lines, lines_by_key] = sections_[found->second];
+    const auto line = lines_by_key.find(key);
+    return line == lines_by_key.end() ? nullptr : &lines[line->second].value;
 }
 
 void Ini::set(std::string_view section, std::string_view key, std::string_view value) {
-    auto& lines = open_section(section).lines;
-    if (const auto line = std::ranges::find(lines, key, &Line::key); line != lines.end())
-        line->value = value;
+    auto& found = open_section(section);
+    if (const auto line = found.lines_by_key.find(key); line != found.lines_by_key.end())
+        found.lines[line->second].value = value;
     else
-        lines.push_back({std::string(key), std::string(value)});
+        found.add(key, value);
 }
 
 Ini::Section& Ini::open_section(std::string_view name) {
-    const auto found = std::ranges::find(sections_, name, &Section::name);
-    return found != sections_.end() ? *found : sections_.emplace_back(Section{std::string(name), {}});
+    if (const auto found = sections_by_name_.find(name); found != sections_by_name_.end())
+        return sections_[found->second];
+    sections_by_name_.emplace(name, sections_.size());
+    return sections_.emplace_back(Section{std::string(name), {}, {}});
+}
+
+// Only comments share a key, and a search from the top would stop at the first of them.
+void Ini::Section::add(std::string_view key, std::string_view value) {
+    lines_by_key.emplace(key, lines.size());
+    lines.push_back({std::string(key), std::string(value)});
 }
 
 } // namespace velquist

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velquist {
@@ -23,6 +24,14 @@ public:
     std::optional<int> damaged_line() const { return damaged_line_; }
 
 private:
+    /// Hashes a string and a view of one alike, so that a view can look a name up without being copied.
+    struct NameHash : std::hash<std::string_view> {
+        using is_transparent = void;
+    };
+    /// Where each name first stands in a vector that keeps the file's order, so that finding it is no search.
+    /// Positions rather than pointers, which a vector that grows or an Ini that is copied would leave behind.
+    using Index = std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>>;
+
     struct Line {
         std::string key; ///< Empty for a comment.
         std::string value;
@@ -30,12 +39,16 @@ private:
     struct Section {
         std::string name;
         std::vector<Line> lines;
+        Index lines_by_key;
+
+        void add(std::string_view key, std::string_view value);
     };
 
     bool read_line(std::string_view line, std::string& section);
     Section& open_section(std::string_view name);
 
     std::vector<Section> sections_;
+    Index sections_by_name_;
     std::optional<int> damaged_line_;
 };
 
