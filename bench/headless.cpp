@@ -130,10 +130,12 @@ void enter_every_screen(benchmark::State& state) {
 }
 BENCHMARK(enter_every_screen)->Iterations(1)->Repetitions(3);
 
-/// A save of many short keys, as damage or another program could leave one: 1 MiB, with a line that cannot be read.
+/// A save of many short keys, as damage or another program could leave one: nearly 1 MiB, the most that the game
+/// reads, with a line that cannot be read.
 std::string large_save(int keys_a_section) {
+    constexpr std::size_t longest_step = 64; // A header and a key.
     std::string text = "damaged\n";
-    for (int key = 0; text.size() < 1024 * 1024; ++key) {
+    for (int key = 0; text.size() + longest_step <= 1024 * 1024; ++key) {
         if (key % keys_a_section == 0)
             text += "[section" + std::to_string(key) + "]\n";
         text += "key" + std::to_string(key) + "=1\n";
