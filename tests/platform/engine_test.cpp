@@ -129,5 +129,25 @@ TEST(Engine, TwoTapsWithinOneFrameAreTakenOneAFrame) {
     EXPECT_EQ(world.frame("release"), "");
 }
 
+TEST(Engine, AReleaseTellsWhetherThePressWentToTheSameEntity) {
+    Probes world;
+    auto& probe = world.add("a");
+    std::vector<bool> pressed;
+    probe.when("release", [&] { pressed.push_back(probe.pressed()); });
+    constexpr Point elsewhere{400, 400};
+    const std::vector<Input> taps[] = {
+        {PointerPressed{middle}, PointerReleased{middle}},
+        {PointerPressed{elsewhere}, PointerMoved{middle}, PointerReleased{middle}},
+        {PointerPressed{middle}, PointerGone{}, PointerReleased{middle}},
+    };
+    for (const auto& tap : taps) {
+        for (const Input& input : tap)
+            world.post(input);
+        world.frame();
+        EXPECT_FALSE(probe.pressed()) << "the release ends it";
+    }
+    EXPECT_THAT(pressed, testing::ElementsAre(true, false, false));
+}
+
 } // namespace
 } // namespace velquist::test
