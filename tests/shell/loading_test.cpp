@@ -26,6 +26,7 @@ TEST(StartUp, WithAStoredIdTheMenuOpensInFrame91AndNothingIsAsked) {
 TEST(StartUp, TheMenuWaitsForANewIdWhichIsKeptOnlyIfItIsValid) {
     const std::tuple<int, const char*, const char*, bool> replies[] = {
         {200, " ABCDE12345\r\n", "ABCDE12345", true},
+        {200, "\357\273\277ABCDE12345", "ABCDE12345", true}, // After a byte-order mark.
         {200, "ABCDE1234", "null", false},
         {200, "ABCDE123456", "null", false},
         {200, "AB-CDE12345", "null", false},
@@ -42,7 +43,7 @@ TEST(StartUp, TheMenuWaitsForANewIdWhichIsKeptOnlyIfItIsValid) {
                     ElementsAre("GET http://server/game/uniquecustomerid/cipwithos.php?os=3&gamename=4"));
         player.http.reply("cipwithos", body, status);
         EXPECT_EQ(player.wait_for(rm_main), 1);
-        EXPECT_EQ(player.state().cipher, id);
+        EXPECT_EQ(player.state().cipher, id) << body;
         EXPECT_EQ(player.saved_text("cipher", "secret").has_value(), kept) << body;
     }
 }

@@ -11,6 +11,12 @@ namespace {
 /// The smallest character that needs 1, 2, 3 and 4 bytes.
 constexpr std::array<char32_t, 4> first_of_length{0, 0x80, 0x800, 0x10000};
 
+/// Some programs put one before UTF-8 text. It is no part of the text.
+std::string_view without_byte_order_mark(std::string_view text) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
 bool is_continuation(char byte) {
     return (byte & 0xC0) == 0x80;
 }
@@ -78,6 +84,7 @@ std::string letters_and_digits(std::string_view text) {
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view space = " \t\r\n\v\f";
+    text = without_byte_order_mark(text);
     text.remove_prefix(std::min(text.find_first_not_of(space), text.size()));
     return text.substr(0, text.find_last_not_of(space) + 1);
 }
@@ -109,10 +116,7 @@ std::vector<std::string_view> split(std::string_view text, char separator) {
 }
 
 std::vector<std::string_view> split_lines(std::string_view text) {
-    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
-    if (text.starts_with(byte_order_mark))
-        text.remove_prefix(byte_order_mark.size());
-    auto lines = split(text, '\n');
+    auto lines = split(without_byte_order_mark(text), '\n');
     if (lines.back().empty())
         lines.pop_back();
     for (std::string_view& line : lines)

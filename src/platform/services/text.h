@@ -35,7 +35,8 @@ constexpr bool is_letter(char c) {
 }
 
 std::string letters_and_digits(std::string_view text);
-/// Without the spaces, tabs and line ends at either end.
+/// Without the spaces, tabs and line ends at either end, nor a byte-order mark at the start, which a script that
+/// was saved with one sends before anything else.
 std::string_view trimmed(std::string_view text);
 /// Two capital hexadecimal digits.
 std::string to_hex(char byte);
