@@ -6,7 +6,8 @@
 
 namespace velquist {
 
-/// After a notice closes, what lay under it waits this long, which is longer than a double click.
+/// Longer than a double click: what lay under a notice waits this long after its Cancel, and the unlock offer's OK
+/// after it opens.
 inline constexpr int guard_frames = 50;
 
 /// Opens it with the text of a notice.

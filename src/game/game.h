@@ -78,7 +78,7 @@ public:
     /// Starts the music unless it plays.
     void start_music();
 
-    /// Once in a launch, and not while it ends.
+    /// Says in the window that progress cannot be saved: once in a launch, and not while it ends.
     void tell_of_failed_save();
 
     // These hold the game until the player answers, so they save first.

@@ -163,7 +163,7 @@ enum class Kind : std::uint8_t {
     obj_altlock, ///< The key between letters and symbols.
     obj_delete,
     obj_space,
-    obj_newline,
+    obj_newline,   ///< Types a "#", which in a name is drawn as it stands.
     obj_keypad,    ///< The keys' background.
     obj_drawblack, ///< The strip above the keys.
     obj_drawwhite, ///< The field in that strip.

@@ -63,7 +63,7 @@ TEST(LockRule, ADoubleClickOnANoticesCancelOpensNothingUnderIt) {
     player.wait(23);
     player.tap(on_cancel_and_level_17);
     player.tap(on_cancel_and_level_17);
-    EXPECT_EQ(player.wait_for(rm_play), 66) << "only the tap 50 frames after the notice opens the level";
+    EXPECT_EQ(player.wait_for(rm_play), 66) << "only the tap 50 frames after the Cancel opens the level";
     EXPECT_EQ(player.state().levid, 17);
 }
 
@@ -72,7 +72,7 @@ TEST(LevelPurchase, OpensTheLevelAtOnceAndLastsThroughARelaunch) {
     auto player = Player::on_screen(rm_level);
     player.tap("Hard");
     player.tap("2");
-    player.tap(on_ok_and_level_15); // The second click of a double click on level 2.
+    player.tap(on_ok_and_level_15); // As the second click of a double click on level 15 would.
     player.wait(47);
     player.tap(on_ok_and_level_15);
     player.drag(player.game().first(Kind::obj_cancel)->at, on_ok_and_level_15);

@@ -29,6 +29,7 @@ public:
     }
 
 private:
+    // Nothing calls SDL_Quit: see AudioDevice.
     PosixDisk disk_{save_folder()}; ///< May change the environment, so it comes before any thread.
     CurlHttp http_;
     Painter painter_; ///< Early, so that the first pictures are drawn while the window opens.

@@ -38,7 +38,7 @@ void TextField::erase() {
 
 void TextField::draw(DisplayList& out, const Rect& frame, TextStyle style, Typesetter& typesetter) const {
     style.max_width = frame.size().width - 2 * padding;
-    style.breaks_lines = false;
+    style.breaks_lines = false; // A "#" in a name is the player's own.
     const Size ink{typesetter.width(text_, style), frame.size().height - padding};
     out.add(Box{frame, style.colour, 1, corner_radius});
     out.add(Box{inset(frame, outline), paper, 1, corner_radius - outline});

@@ -145,7 +145,7 @@ Ini::Section& Ini::open_section(std::string_view name) {
     return sections_.emplace_back(Section{std::string(name), {}, {}});
 }
 
-// Only comments share a key, and a search from the top would stop at the first of them.
+// Comments all have the empty key. The index keeps the first, as the search from the top that it replaced found.
 void Ini::Section::add(std::string_view key, std::string_view value) {
     lines_by_key.emplace(key, lines.size());
     lines.push_back({std::string(key), std::string(value)});
