@@ -19,6 +19,14 @@ bool dimmed(const Player& player, int level) {
     return player.sprites("level_button").at((level - 1) % 25).alpha == 0.5;
 }
 
+/// A save with easy levels 1 to `last` solved.
+std::string easy_solved_up_to(int last) {
+    std::string saved = "[easy]";
+    for (int level = 1; level <= last; ++level)
+        saved += "\nlev" + std::to_string(level) + "suc=1";
+    return saved;
+}
+
 bool controls_are_home(const Player& player) {
     return std::ranges::none_of(level_select_controls, [&](Kind kind) {
         return player.game().find(kind, [](const engine::Entity& control) { return control.at != control.home(); });
@@ -50,10 +58,7 @@ TEST(LockRule, ALevelOpensIsOfferedOrSaysWhyNot) {
 
 TEST(LockRule, ADoubleClickOnANoticesCancelOpensNothingUnderIt) {
     constexpr Point on_cancel_and_level_17{900, 400};
-    std::string saved = "[easy]\n";
-    for (int level = 1; level <= 16; ++level)
-        saved += "lev" + std::to_string(level) + "suc=1\n";
-    auto player = Player::on_screen(rm_level, {.saved = saved});
+    auto player = Player::on_screen(rm_level, {.saved = easy_solved_up_to(16)});
     player.tap("19");
     player.wait(15);
     player.tap(on_cancel_and_level_17);
@@ -177,10 +182,8 @@ TEST(LevelSlides, TakeTheirFramesAndBringASolveBack) {
 struct LevelSlide : TestWithParam<Slide> {};
 
 TEST_P(LevelSlide, EndsAtRestOnAScreenWhateverIsTappedInWhicheverFrame) {
-    std::string saved = "[resume]\nlevel=1\n[easy]";
-    for (int level = 1; level < 50; ++level) // So that any button of the first two pages opens its level.
-        saved += "\nlev" + std::to_string(level) + "suc=1";
-    auto player = Player::on_menu({.saved = saved});
+    // So that any button of the first two pages opens its level.
+    auto player = Player::on_menu({.saved = "[resume]\nlevel=1\n" + easy_solved_up_to(49)});
     const auto start_slide = [&] {
         if (GetParam() == Slide::from_left) {
             player.open(rm_play);
