@@ -105,6 +105,8 @@ std::optional<std::string> FakeDisk::read(const std::string& name) {
 }
 
 bool FakeDisk::write(const std::string& name, std::string_view bytes) {
+    if (files_.contains(name))
+        return false;
     const bool whole = step();
     files_[name] = {std::string(whole ? bytes : bytes.substr(0, bytes.size() / 2)), ++latest_stamp_};
     return whole;

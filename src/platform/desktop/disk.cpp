@@ -83,8 +83,7 @@ std::optional<std::string> PosixDisk::target(const std::string& name) {
 }
 
 bool PosixDisk::write(const std::string& name, std::string_view bytes) {
-    const File file(path_of(name), O_WRONLY | O_CREAT | O_TRUNC);
-    ::fchmod(file.descriptor(), owner_only); // A file that was there already has kept its mode.
+    const File file(path_of(name), O_WRONLY | O_CREAT | O_EXCL); // Never through a link, nor into another's file.
     do {
         const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
         if (count < 0)
@@ -109,7 +108,8 @@ bool PosixDisk::sync_folder(const std::string& name) {
 }
 
 void PosixDisk::remove(const std::string& name) {
-    ::unlink(path_of(name).c_str());
+    std::error_code error;
+    std::filesystem::remove_all(path_of(name), error);
 }
 
 // The empty path names no file, whereas a bare name would be looked for in the working folder.

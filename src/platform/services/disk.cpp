@@ -7,6 +7,7 @@ bool replace_file(Disk& disk, const std::string& name, std::string_view bytes) {
     if (!target)
         return false;
     const std::string draft = *target + ".new";
+    disk.remove(draft);
     if (disk.write(draft, bytes) && disk.sync(draft) && disk.rename(draft, *target))
         return disk.sync_folder(*target);
     disk.remove(draft);

@@ -19,18 +19,21 @@ struct Disk {
     /// The name of the file that a link leads to, which may lie in another folder; nothing if it leads to no file.
     /// Any other name is its own target.
     virtual std::optional<std::string> target(const std::string& name) = 0;
-    /// Creates or overwrites. A failure, or a crash before sync, may leave any part of the bytes.
+    /// Creates a new file, and fails if anything has the name already. A failure, or a crash before sync, may leave
+    /// any part of the bytes.
     virtual bool write(const std::string& name, std::string_view bytes) = 0;
     virtual bool sync(const std::string& name) = 0;
     /// Atomic, but a crash before sync_folder may undo it.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     /// The folder in which that file lies.
     virtual bool sync_folder(const std::string& name) = 0;
+    /// Whatever has the name: a file, a link but not its target, or a folder with all that is in it.
     virtual void remove(const std::string& name) = 0;
 };
 
 /// Gives a file new contents so that a failure or a crash at any step leaves the old file or the new one, whole.
-/// A link stays, and its target is replaced.
+/// A link stays, and its target is replaced. The draft beside it is made afresh, whatever a crash or anything else
+/// left under its name, so that nothing is ever written through a link or into a folder there.
 bool replace_file(Disk& disk, const std::string& name, std::string_view bytes);
 
 } // namespace velquist

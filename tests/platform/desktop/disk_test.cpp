@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 #include <thread>
 
 namespace velquist::desktop {
@@ -21,13 +22,28 @@ protected:
 };
 
 TEST_F(RealDisk, AReplacedFileIsWholeAndItsOwnersAlone) {
-    std::ofstream(folder.path() / "save.new") << "a longer draft, left by a crash and readable by all";
+    const fs::path draft = folder.path() / "save.new";
+    const fs::path other = folder.path() / "other";
+    // What a crash, or anything else, may have left under the draft's name.
+    const std::function<void()> leftovers[] = {
+        [&] { std::ofstream(draft) << "a longer draft, left by a crash and readable by all"; },
+        [&] { fs::create_symlink(other, draft); },
+        [&] { fs::create_hard_link(other, draft); },
+        [&] { fs::create_symlink("nowhere", draft); },
+        [&] { fs::create_directories(draft / "inside"); },
+        [&] { mkfifo(draft.c_str(), 0600); },
+    };
     const std::string bytes = std::string(10'000, '\0') + "\r\n\xFF";
-    for (const std::string& contents : {std::string("short"), bytes, std::string()}) {
-        ASSERT_TRUE(replace_file(disk, "save", contents));
-        EXPECT_EQ(disk.read("save"), contents);
-        EXPECT_EQ(fs::status(folder.path() / "save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-        EXPECT_FALSE(disk.stamp("save.new"));
+    for (const auto& leave : leftovers) {
+        std::ofstream(other) << "another file";
+        for (const std::string& contents : {std::string("short"), bytes, std::string()}) {
+            leave();
+            ASSERT_TRUE(replace_file(disk, "save", contents));
+            EXPECT_EQ(disk.read("save"), contents);
+            EXPECT_EQ(fs::status(folder.path() / "save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+            EXPECT_FALSE(disk.stamp("save.new"));
+            EXPECT_EQ(disk.read("other"), "another file") << "nothing is written through the draft";
+        }
     }
 }
 
