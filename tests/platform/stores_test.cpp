@@ -125,11 +125,17 @@ TEST_F(SettingsFile, ARepeatedHeaderJoinsTheFirstAndARepeatedKeyIsLeftOut) {
     EXPECT_EQ(disk.contents("file.damaged"), repeated);
 }
 
-TEST_F(SettingsFile, AGarbledNumberIsCopiedAsideBeforeItIsOverwritten) {
-    disk.put("file", "[coins]\ntotcoins=32O00\n");
-    file.write_number("coins", "totcoins", 50);
-    file.flush();
-    EXPECT_THAT(disk.contents("file.damaged"), HasSubstr("32O00"));
+TEST_F(SettingsFile, GarbledNumbersAreCopiedAsideOnceAsTheFileWasFound) {
+    const std::string found = "[coins]\ntotcoins=32O00\n[diamond]\ntotdiamond=9x\n[blazer]\nyesterday=abc\n";
+    disk.put("file", found);
+    const std::pair<const char*, const char*> entries[] = {
+        {"purchase", "chkstatus"}, {"coins", "totcoins"}, {"diamond", "totdiamond"}, {"blazer", "yesterday"}};
+    for (const auto& [section, key] : entries) {
+        file.write_number(section, key, 50);
+        file.flush();
+    }
+    EXPECT_EQ(disk.contents("file.damaged"), found);
+    EXPECT_FALSE(disk.stamp("file.damaged2"));
 }
 
 TEST_F(SettingsFile, AFileThatCouldNotBeReadAtLaunchIsNeverOverwritten) {

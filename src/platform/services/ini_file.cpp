@@ -29,8 +29,8 @@ std::string IniFile::read_string(std::string_view section, std::string_view key,
 
 void IniFile::write_number(std::string_view section, std::string_view key, int value) {
     // A garbled number may be a player's savings, which a person could still make out.
-    if (const std::string* old = contents().find(section, key); old && !finite_number(*old) && !damaged_)
-        damaged_ = disk_.read(name_);
+    if (const std::string* old = contents().find(section, key); old && !finite_number(*old))
+        damaged_ = true;
     write_string(section, key, std::to_string(value));
 }
 
@@ -78,7 +78,8 @@ void IniFile::refresh() {
     access_ = Access::read;
     stamp_ = stamp;
     contents_ = Ini::parse(*text);
-    damaged_ = contents_.damaged_line() ? text : std::nullopt;
+    found_ = std::move(text);
+    damaged_ = contents_.damaged_line().has_value();
     for (const auto& [name, value] : unsaved_)
         contents_.set(name.first, name.second, value);
 }
@@ -92,16 +93,18 @@ bool IniFile::save() {
     return true;
 }
 
+// Once for each file found, and from what was read, since the game's own saves may have replaced it since.
 bool IniFile::copy_damaged_aside() {
-    if (!damaged_)
+    if (!damaged_ || !found_)
         return true;
     constexpr int most_copies = 100;
     std::string copy = name_ + ".damaged";
     for (int number = 2; number <= most_copies && disk_.stamp(copy); ++number)
         copy = name_ + ".damaged" + std::to_string(number);
-    if (replace_file(disk_, copy, *damaged_))
-        damaged_.reset();
-    return !damaged_;
+    if (!replace_file(disk_, copy, *found_))
+        return false;
+    found_.reset();
+    return true;
 }
 
 } // namespace velquist

@@ -47,8 +47,9 @@ private:
 
     Access access_ = Access::untried;
     Ini contents_;
-    std::optional<Disk::Stamp> stamp_;   ///< Of the file that `contents_` came from.
-    std::optional<std::string> damaged_; ///< The file as found, if a save would lose some of it.
+    std::optional<Disk::Stamp> stamp_; ///< Of the file that `contents_` came from.
+    std::optional<std::string> found_; ///< The file as last read, until it has been copied aside.
+    bool damaged_ = false;             ///< A save would lose some of the file as found.
     std::map<std::pair<std::string, std::string>, std::string> unsaved_;
 
     bool refreshed_ = false; ///< Since the last flush.
