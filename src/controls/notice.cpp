@@ -20,8 +20,8 @@ constexpr Numbered<std::string_view, 11, Notice> notice_texts{{
     "Insufficient Diamonds",
 }};
 
-/// Keeps the level buttons, "Remove Letters" and "Reveal Answer" from taking a second tap that was meant for the notice
-/// above them.
+/// Keeps the level buttons from taking a second tap that was meant for the notice above them. What spends waits longer,
+/// by a rule of its own.
 struct obj_forhint : Entity {
     obj_forhint() : Entity(Kind::obj_forhint) {}
     void on_create() override { set_timer(0, guard_frames); }

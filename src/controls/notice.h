@@ -6,8 +6,7 @@
 
 namespace velquist {
 
-/// Longer than a double click: what lay under a notice waits this long after its Cancel, and the unlock offer's OK
-/// after it opens.
+/// Longer than a double click: the level buttons under a notice wait this long after its Cancel.
 inline constexpr int guard_frames = 50;
 
 /// Opens it with the text of a notice.

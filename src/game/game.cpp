@@ -44,13 +44,17 @@ void Game::start_music() {
 
 void Game::show_message(std::string_view text) {
     settings.flush();
-    if (!closing()) // It would hold up the exit.
-        services.dialogs.message(text);
+    if (closing()) // It would hold up the exit.
+        return;
+    services.dialogs.message(text);
+    cover_all();
 }
 
 std::optional<std::string> Game::prompt(std::string_view caption, std::string_view default_text) {
     settings.flush();
-    return services.dialogs.prompt(caption, default_text);
+    auto answer = services.dialogs.prompt(caption, default_text);
+    cover_all();
+    return answer;
 }
 
 void Game::open_link(std::string_view before, std::string_view setting, std::string_view after) {

@@ -45,7 +45,7 @@ public:
 /// Darkens the whole screen behind a box.
 class Dimmer : public Entity {
 public:
-    using Entity::Entity;
+    Dimmer(Kind kind, Layer layer) : Entity(kind, layer) { veils = true; }
     void on_draw(DisplayList& out) const override { out.add(Box{whole_screen, {28, 14, 4}, 0.6}); }
 };
 

@@ -52,15 +52,11 @@ void scr_levanim(Game& game) {
     scr_effect(game);
 }
 
-/// Opens under the pointer, over levels 15 and 16, so it waits out a double click on them. It spends, so it takes
-/// only a tap that began on it.
+/// Opens under the pointer, over levels 15 and 16, and spends, so it waits out a double click on them.
 struct obj_ok : Button {
-    obj_ok() : Button(Kind::obj_ok, Layer::notice, art("ok")) {}
+    obj_ok() : Button(Kind::obj_ok, Layer::notice, art("ok")) { spends = true; }
 
-    void on_create() override { set_timer(0, guard_frames); }
     void on_release() override {
-        if (timer_running(0) || !pressed())
-            return;
         state().levid = state().level2ulk;
         state().levelc[state().levid] = true;
         state().coins -= unlock_price;

@@ -31,13 +31,12 @@ struct Hint {
     const Currency& currency;
     int price;
     std::string_view price_text;
-    Kind held_back_by; ///< While one of these stands the offer takes no tap.
 };
 
 constexpr auto hints = std::to_array<Hint>({
-    {Kind::obj_rev, 170, "Reveal a Letter", &State::reveal, in_coins, 50, "50", Kind::obj_ulkmsg},
-    {Kind::obj_rem, 310, "Remove Letters", &State::remove, in_coins, 100, "100", Kind::obj_forhint},
-    {Kind::obj_revans, 450, "Reveal Answer", &State::revans, in_diamonds, 1, "  1", Kind::obj_forhint},
+    {Kind::obj_rev, 170, "Reveal a Letter", &State::reveal, in_coins, 50, "50"},
+    {Kind::obj_rem, 310, "Remove Letters", &State::remove, in_coins, 100, "100"},
+    {Kind::obj_revans, 450, "Reveal Answer", &State::revans, in_diamonds, 1, "  1"},
 });
 
 constexpr double text_scale = 0.6;
@@ -72,16 +71,15 @@ struct obj_revansshow : Entity {
 
 class Offer : public Button {
 public:
-    explicit Offer(const Hint& hint) : Button(hint.kind, Layer::box_controls, art("offer")), hint_(hint) {}
+    explicit Offer(const Hint& hint) : Button(hint.kind, Layer::box_controls, art("offer")), hint_(hint) {
+        spends = true;
+    }
 
     void on_create() override { alpha = bought() ? 0.5 : 1; }
 
-    // It spends, so a press that began elsewhere, on Close say, and slid here buys nothing.
     void on_release() override {
-        if (!pressed())
-            return;
         game().tap_sound(sounds::snd_other);
-        if (game().exists(hint_.held_back_by))
+        if (game().exists(Kind::obj_ulkmsg)) // "Reveal a Letter" stands beside a notice, and waits for it.
             return;
         if (kind() == Kind::obj_revans) {
             if (bought() || buy()) // An answer that is paid for can be seen again.

@@ -74,12 +74,13 @@ protected:
 };
 
 struct PackButton : ColumnButton {
-    using ColumnButton::ColumnButton;
+    PackButton(Kind kind, const Picture* picture, Column column, int row) : ColumnButton(kind, picture, column, row) {
+        spends = true;
+    }
 
-    // At the back its offer cannot be read, and the tap turns the carousel. It spends, so a press that began
-    // elsewhere and slid here buys nothing.
+    // At the back its offer cannot be read, and the tap turns the carousel.
     void on_release() override {
-        if (!at_the_back(at.x) && pressed())
+        if (!at_the_back(at.x))
             buy(game(), pack_in(column_, row_));
     }
 };

@@ -47,18 +47,14 @@ struct obj_freecoinsdiam : Shortcut {
 };
 
 struct obj_buycoinsdiam : Shortcut {
-    obj_buycoinsdiam() : Shortcut(Kind::obj_buycoinsdiam, art("shortcut_buy")) {}
+    obj_buycoinsdiam() : Shortcut(Kind::obj_buycoinsdiam, art("shortcut_buy")) { spends = true; }
 
     void on_create() override {
         Shortcut::on_create();
         set_timer(0, 50);
     }
     void on_timer(int) override { game().create<obj_popdraw>(at); }
-    // Like a pack, it is for spending, so it takes only a tap that began on it.
-    void follow() override {
-        if (pressed())
-            open_web_purchase_page(game());
-    }
+    void follow() override { open_web_purchase_page(game()); }
 };
 
 } // namespace

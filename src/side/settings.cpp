@@ -7,7 +7,7 @@ namespace velquist {
 namespace {
 
 struct obj_scrreset : Entity {
-    obj_scrreset() : Entity(Kind::obj_scrreset, Layer::controls, art("score_reset")) {}
+    obj_scrreset() : Entity(Kind::obj_scrreset, Layer::controls, art("score_reset")) { spends = true; }
 
     void on_release() override {
         reset_scores(game());

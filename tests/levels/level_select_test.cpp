@@ -78,8 +78,8 @@ TEST(LevelPurchase, OpensTheLevelAtOnceAndLastsThroughARelaunch) {
     player.tap("Hard");
     player.tap("2");
     player.tap(on_ok_and_level_15); // As the second click of a double click on level 15 would.
-    player.wait(47);
-    player.tap(on_ok_and_level_15);
+    player.wait(97);
+    player.tap(on_ok_and_level_15); // 990 ms after the offer came, which is still too soon.
     player.drag(player.game().first(Kind::obj_cancel)->at, on_ok_and_level_15);
     EXPECT_TRUE(player.sees_picture("ok"));
     EXPECT_EQ(player.state().coins, 100);

@@ -149,5 +149,79 @@ TEST(Engine, AReleaseTellsWhetherThePressWentToTheSameEntity) {
     EXPECT_THAT(pressed, testing::ElementsAre(true, false, false));
 }
 
+/// What spends hears a tap only if the press came a second after it stood as it stands, still and uncovered.
+TEST(Engine, WhatSpendsHearsOnlyATapThatCameASecondAfterItStoodUncovered) {
+    using Change = std::function<void(Probes&, engine::Entity&)>;
+    const auto cover = [](Probes& world, engine::Entity&, std::string name, auto set) {
+        auto& over = world.add(std::move(name), Kind::obj_ulkmsg, Layer::notice);
+        over.at = over.at + Point{90, 90}; // Over one corner only.
+        set(over);
+        over.set_timer(0, 10);
+        over.when("timer", [&] { over.destroy(); });
+    };
+    const struct {
+        const char* what;
+        Change after_40_frames;
+        int heard_from; ///< The first frame whose press it hears.
+    } cases[] = {
+        {"nothing", [](Probes&, engine::Entity&) {}, 101},
+        {"a move", [](Probes&, engine::Entity& spender) { spender.at.x += 1; }, 142},
+        {"a grow-in", [](Probes&, engine::Entity& spender) { spender.scale = Scale::both(0.5); }, 142},
+        {"a box that keeps taps, for ten frames",
+         [&](Probes& world, engine::Entity& spender) {
+             cover(world, spender, "box", [](engine::Entity& box) { box.keeps_taps = true; });
+         },
+         150},
+        {"a dimmer, for ten frames",
+         [&](Probes& world, engine::Entity& spender) {
+             cover(world, spender, "dimmer", [](engine::Entity& dimmer) { dimmer.veils = true; });
+         },
+         150},
+        {"a dialog", [](Probes& world, engine::Entity&) { world.cover_all(); }, 141},
+    };
+    for (const auto& [what, change, heard_from] : cases)
+        for (const int press_frame : {heard_from - 1, heard_from}) {
+            Probes world;
+            auto& spender = world.add("spender");
+            spender.spends = true;
+            for (int frame = 1; frame < press_frame; ++frame) {
+                if (frame == 41)
+                    change(world, spender);
+                world.frame();
+            }
+            world.post(PointerPressed{spender.at});
+            world.post(PointerReleased{spender.at});
+            EXPECT_EQ(world.frame("spender.release"), press_frame < heard_from ? "" : "spender.release")
+                << "after " << what << ", in frame " << press_frame;
+        }
+}
+
+TEST(Engine, WhatSpendsHearsNoReleaseOfAPressThatCameTooSoonOrElsewhere) {
+    Probes world;
+    auto& spender = world.add("spender");
+    spender.spends = true;
+    spender.at.x = screen_width + 10;
+    for (int frame = 1; frame < 200; ++frame)
+        world.frame();
+    world.post(PointerPressed{spender.at});
+    world.post(PointerReleased{spender.at});
+    EXPECT_EQ(world.frame("spender.release"), "") << "off the screen";
+    spender.at = middle;
+    for (int frame = 1; frame < 101; ++frame)
+        world.frame();
+    world.post(PointerPressed{middle});
+    world.frame();
+    world.frame();
+    world.post(PointerReleased{middle});
+    EXPECT_EQ(world.frame("spender.release"), "") << "a press held past the second";
+    world.post(PointerPressed{{400, 400}});
+    world.post(PointerMoved{middle});
+    world.post(PointerReleased{middle});
+    EXPECT_EQ(world.frame("spender.release"), "") << "a press that slid here";
+    world.post(PointerPressed{middle});
+    world.post(PointerReleased{middle});
+    EXPECT_EQ(world.frame("spender.release"), "spender.release");
+}
+
 } // namespace
 } // namespace velquist::test

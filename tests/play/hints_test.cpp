@@ -77,13 +77,30 @@ TEST(Hints, ANoticesCancelDoesNotBuyTheHintUnderItNorDoesASecondTap) {
     constexpr Point on_cancel_and_reveal_answer{900, 420};
     auto player = Player::on_level(easy, 1, {.saved = wallet(0, 2)});
     player.tap(Kind::obj_hints);
+    player.look();
     player.tap("Reveal a Letter");
     player.tap(on_cancel_and_reveal_answer);
     EXPECT_FALSE(player.sees_picture("cancel"));
-    player.wait(48);
-    player.tap(on_cancel_and_reveal_answer);
+    player.wait(98);
+    player.tap(on_cancel_and_reveal_answer); // 990 ms after the Cancel.
     EXPECT_EQ(player.state().diamond, 2);
     player.tap(on_cancel_and_reveal_answer);
+    EXPECT_EQ(player.state().diamond, 1);
+}
+
+TEST(Hints, ADialogOverTheBoxHoldsTheOffersBackForASecondAfterItCloses) {
+    auto player = Player::on_level(easy, 1, {.saved = wallet(0, 1)});
+    player.tap(Kind::obj_hints);
+    player.look();
+    player.http.reply("purchasechk", "0t1");
+    player.wait(1);
+    ASSERT_THAT(player.dialogs.messages, ElementsAre("Your Purchase has been updated"));
+    const Point on_reveal_answer = player.text("Reveal Answer")->at + Point{5, 0};
+    player.tap(on_reveal_answer); // The second click of a double click on the dialog's OK.
+    player.wait(97);
+    player.tap(on_reveal_answer);
+    EXPECT_EQ(player.state().diamond, 2);
+    player.tap(on_reveal_answer);
     EXPECT_EQ(player.state().diamond, 1);
 }
 
@@ -91,7 +108,7 @@ TEST(Hints, AreBoughtOnlyByATapThatBeganOnThem) {
     for (const char* offer : {"Reveal a Letter", "Remove Letters", "Reveal Answer"}) {
         auto player = Player::on_level(easy, 1, {.saved = wallet(150, 1)});
         player.tap(Kind::obj_hints);
-        player.wait(15);
+        player.look();
         const Point on_offer = player.text(offer)->at + Point{5, 0};
         player.drag(player.game().first(Kind::obj_close)->at, on_offer);
         player.drag(player.text("Reveal a Letter")->at + Point{5, 0}, on_offer + Point{0, 140});
@@ -117,6 +134,7 @@ TEST(LowFunds, ShortcutsComeWhileTheWalletIsLow) {
         player.settle();
         EXPECT_EQ(player.sees("Get free #coins #& diamonds"), free);
         EXPECT_EQ(player.sees("Buy more #coins #& diamonds"), buy);
+        player.look();
         player.drag(Point{88, 240}, Point{88, 344});
         EXPECT_TRUE(player.links.opened.empty()) << "a press that began elsewhere buys nothing";
         player.tap(Point{88, 344});

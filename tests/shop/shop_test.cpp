@@ -100,6 +100,7 @@ TEST(Shop, RatingAndPacksGoWhereThePlatformSends) {
     for (const auto& [platform, links, store_calls] : cases) {
         auto player = Player::on_screen(rm_buycoins, {platform});
         player.drag(player.text("Buy 4000 coins for 2$")->at, player.text("Buy 8000 coins for 3$")->at);
+        player.look();
         player.tap("Rate app");
         player.tap("Buy 8000 coins for 3$");
         player.device.online = false;
@@ -109,9 +110,26 @@ TEST(Shop, RatingAndPacksGoWhereThePlatformSends) {
     }
 }
 
+TEST(Shop, APackTakesNoTapInTheSecondAfterTheShopOrADialogCameOverIt) {
+    auto player = Player::on_menu({Platform::android});
+    const Point on_buy_coins_and_a_pack = player.game().first(Kind::obj_buycoins)->at;
+    player.tap(on_buy_coins_and_a_pack);
+    player.wait(88);
+    player.tap(on_buy_coins_and_a_pack); // A double click 900 ms apart.
+    player.look();
+    player.tap("Subscribe now");
+    ASSERT_THAT(player.dialogs.messages, ElementsAre("Received 100 coins"));
+    player.tap("Buy 2000 coins for 1$");
+    EXPECT_THAT(player.store.calls, IsEmpty());
+    player.look();
+    player.tap("Buy 2000 coins for 1$");
+    EXPECT_THAT(player.store.calls, ElementsAre("purchase 2000_coins"));
+}
+
 TEST(StorePurchase, IsCreditedOnlyWhenItIsConsumed) {
     auto player = Player::on_screen(rm_buycoins);
     turn(player);
+    player.look();
     player.tap("Buy 80 diamonds for 5$");
     player.store.report_purchase("80_diamonds");
     player.store.report_purchase("5_diamonds", 1);

@@ -58,6 +58,8 @@ TEST(DailyStreak, CountsDaysInARowAndStartsAgainAfterAGapOrTheFifth) {
 
 TEST(Settings, TheResetClearsEachDifficultysScoreButNotTheTotal) {
     auto player = Player::on_screen(rm_settings, {.saved = "[scores]\nscore=6\nescore=1\nmscore=2\nhscore=3"});
+    player.drag(player.game().first(Kind::obj_audio)->at, player.game().first(Kind::obj_scrreset)->at);
+    EXPECT_THAT(player.dialogs.messages, IsEmpty()) << "a press that began on the sound toggle";
     player.tap(Kind::obj_scrreset);
     EXPECT_THAT(player.dialogs.messages, ElementsAre("Score Resetted"));
     EXPECT_THAT(player.disk.contents(save_file), HasSubstr("score=6\nescore=0\nmscore=0\nhscore=0"));

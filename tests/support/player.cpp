@@ -258,6 +258,7 @@ void Player::solve() {
 
 void Player::buy_hint(std::string_view offer) {
     tap(Kind::obj_hints);
+    look();
     tap(offer);
     wait(grow_frames);
 }

@@ -53,6 +53,8 @@ public:
     int wait_for(Screen screen);
     /// Long enough for any screen to slide in and fill.
     void settle() { wait(80); }
+    /// A second: what spends takes a tap only once it has stood that long as it is, uncovered.
+    void look() { wait(game_->frames_per_second()); }
 
     // Hands. A tap or a key takes one frame.
 

@@ -55,6 +55,8 @@ public:
     bool live() const { return active_ && !frozen_ && !destroyed_; }
     /// The pointer went down on it and has not come up since, so a release now ends a tap that began here.
     bool pressed() const { return pressed_; }
+    /// The press came when it had stood for a second as it stands now: still, on the screen and uncovered.
+    bool meant() const { return pressed_ && meant_; }
 
     /// The handler that calls this runs on to its end.
     void destroy();
@@ -73,6 +75,10 @@ public:
     double alpha = 1;
     bool keeps_taps = false; ///< A tap goes to everything under it, front to back, until it meets one of these.
     bool persistent = false; ///< Outlives its screen.
+    /// It spends or erases, so it hears only the release of a press that was meant(): a double click on what stood
+    /// over it, or a press that slid here, does nothing.
+    bool spends = false;
+    bool veils = false; ///< Hides all that is behind it, as a dimmer does, though taps pass through.
 
 protected:
     World& world() const { return *world_; }
@@ -91,6 +97,10 @@ private:
     bool destroyed_ = false;
     bool hovered_ = false;
     bool pressed_ = false;
+    bool meant_ = false;
+    int steady_frames_ = 0; ///< Frames drawn in a row as it is drawn now; counted only for what spends.
+    Point steady_at_;
+    Scale steady_scale_;
 };
 
 } // namespace engine

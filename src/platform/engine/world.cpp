@@ -23,6 +23,7 @@ void World::run_frame() {
     each_live([](Entity& entity) { entity.on_step(); });
     each_live([](Entity& entity) { entity.at.x += entity.hspeed; });
     each_live([](Entity& entity) { entity.on_end_frame(); });
+    time_what_spends();
     draw();
     sweep();
     if (quitting_)
@@ -69,6 +70,11 @@ void World::set_speed(Kind kind, double hspeed) {
     each(kind, [=](Entity& entity) { entity.hspeed = hspeed; });
 }
 
+void World::cover_all() {
+    for (const auto& entity : entities_)
+        entity->steady_frames_ = 0;
+}
+
 void World::freeze_all_but(const Entity& keeper) {
     for (const auto& entity : entities_)
         entity->frozen_ = entity.get() != &keeper;
@@ -82,7 +88,7 @@ void World::thaw() {
 void World::adopt(std::unique_ptr<Entity> owned, Point at) {
     Entity& entity = *entities_.emplace_back(std::move(owned));
     entity.world_ = this;
-    entity.at = entity.home_ = at;
+    entity.at = entity.home_ = entity.steady_at_ = at;
     restack(entity);
     entity.on_create();
 }
@@ -128,6 +134,7 @@ void World::handle(PointerPressed pressed) {
         // A button that shrinks away from its press must get a leave, and so grow back in time for the release.
         set_hovered(*entity, true);
         entity->pressed_ = true;
+        entity->meant_ = entity->steady_frames_ >= frames_per_second();
         entity->on_press();
     }
 }
@@ -137,7 +144,7 @@ void World::handle(PointerReleased released) {
     pointer_.released_at = released.at;
     handle(PointerMoved{released.at});
     for (Entity* entity : entities_under(released.at))
-        if (entity->live())
+        if (entity->live() && (!entity->spends || entity->meant()))
             entity->on_release();
     forget_press();
 }
@@ -167,6 +174,41 @@ void World::update_hover() {
         if (under_pointer(entity))
             set_hovered(entity, true);
     });
+}
+
+// A tap on what spends is meant only if it stood a second before the press, as the player saw it: drawn still and
+// whole, and on the screen, with nothing over it that takes taps or hides it. A double click, however slow, then
+// cannot reach it through something that went away under the first click: a notice, a box, a dialog, another screen.
+void World::time_what_spends() {
+    for (std::size_t place = 0; place < stack_.size(); ++place) {
+        Entity& entity = *stack_[place];
+        if (!entity.spends)
+            continue;
+        const bool steady = entity.live() && entity.at == entity.steady_at_ && entity.scale == entity.steady_scale_ &&
+                            whole_screen.contains(entity.at) && !covered(place);
+        entity.steady_frames_ = steady ? entity.steady_frames_ + 1 : 0;
+        entity.steady_at_ = entity.at;
+        entity.steady_scale_ = entity.scale;
+    }
+}
+
+// Looks at points across its tap area, since what covers it may have a shape of its own.
+bool World::covered(std::size_t place_in_stack) const {
+    const Entity& entity = *stack_[place_in_stack];
+    const Rect area = Rect::around(entity.at, entity.size, entity.scale);
+    constexpr double across[] = {0.05, 0.5, 0.95};
+    for (std::size_t place = place_in_stack + 1; place < stack_.size(); ++place) {
+        const Entity& over = *stack_[place];
+        if (over.live() && over.veils)
+            return true;
+        if (!over.live() || !over.keeps_taps)
+            continue;
+        for (const double x : across)
+            for (const double y : across)
+                if (over.covers({area.left + x * (area.right - area.left), area.top + y * (area.bottom - area.top)}))
+                    return true;
+    }
+    return false;
 }
 
 void World::set_hovered(Entity& entity, bool hovered) {

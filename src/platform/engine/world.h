@@ -74,6 +74,9 @@ public:
     void activate(Kind kind);
     void set_speed(Kind kind, double hspeed);
 
+    /// Something outside the world, a dialog say, lay over all of it: what spends waits a second again.
+    void cover_all();
+
     /// Holds everything else still and hidden until thaw, which wakes nothing that was deactivated.
     void freeze_all_but(const Entity& keeper);
     void thaw();
@@ -109,6 +112,8 @@ private:
     void handle(KeyReleased released);
     void forget_press();
     void update_hover();
+    void time_what_spends();
+    bool covered(std::size_t place_in_stack) const;
     static void set_hovered(Entity& entity, bool hovered);
     std::vector<Entity*> entities_under(Point point) const;
     void draw();
