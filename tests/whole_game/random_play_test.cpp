@@ -50,24 +50,55 @@ void check_board(const Game& game, const Riddle& riddle) {
     require(places_taken == codes.size(), "every tile has a cell or slot to itself");
 }
 
+/// A picture or a box, as it was drawn; lettering is only read.
+using Solid = std::variant<Sprite, Box>;
+
+Rect area(const Solid& solid) {
+    if (const auto* sprite = std::get_if<Sprite>(&solid))
+        return Rect::around(sprite->centre, sprite->size, sprite->zoom);
+    return std::get<Box>(solid).rect;
+}
+
+/// What a player sees at a point: the frontmost solid there.
+std::optional<Solid> sight_at(const std::vector<Solid>& frame, Point point) {
+    const auto holds_it = [&](const Solid& solid) { return area(solid).contains(point); };
+    const auto found = std::find_if(frame.rbegin(), frame.rend(), holds_it);
+    return found == frame.rend() ? std::nullopt : std::optional(*found);
+}
+
+/// What has gone out of the game for good: coins, diamonds and scores spent, pages and store purchases opened.
+struct Outlay {
+    int coins = 0;
+    int diamonds = 0;
+    int scores = 0;
+    std::size_t web_purchases = 0;
+    std::size_t store_purchases = 0;
+
+    bool grew_since(const Outlay& before) const {
+        return coins < before.coins || diamonds < before.diamonds || scores < before.scores ||
+               web_purchases > before.web_purchases || store_purchases > before.store_purchases;
+    }
+};
+
+struct Press {
+    Point at;
+    int frame; ///< The one that took it.
+    int frames_per_second;
+};
+
 class Monkey {
 public:
-    Monkey(Platform platform, int seed) : player_({platform, "", false}), dice_(seed) { player_.launch(); }
+    Monkey(Platform platform, int seed) : player_({platform, "", false}), dice_(seed) { launch(); }
 
     void act() {
         // How often in a thousand.
         static constexpr std::pair<int, void (Monkey::*)()> habits[] = {
-            {624, &Monkey::tap_a_control},
-            {120, &Monkey::tap_anywhere},
-            {60, &Monkey::drag},
-            {60, &Monkey::play_well},
-            {60, &Monkey::reply},
-            {30, &Monkey::store_event},
-            {30, &Monkey::change_the_weather},
-            {8, &Monkey::press_a_key},
-            {2, &Monkey::use_the_charm},
-            {3, &Monkey::go_home},
-            {3, &Monkey::relaunch},
+            {564, &Monkey::tap_a_control}, {60, &Monkey::click_again_and_again},
+            {120, &Monkey::tap_anywhere},  {60, &Monkey::drag},
+            {60, &Monkey::play_well},      {60, &Monkey::reply},
+            {30, &Monkey::store_event},    {30, &Monkey::change_the_weather},
+            {8, &Monkey::press_a_key},     {2, &Monkey::use_the_charm},
+            {3, &Monkey::go_home},         {3, &Monkey::relaunch},
         };
         const auto* habit = habits;
         for (int roll = below(1000); roll >= habit->first; ++habit)
@@ -86,10 +117,15 @@ private:
     Point anywhere() { return {below(1400) - 17.0, below(800) - 16.0}; }
     App& game() { return player_.game(); }
 
+    void launch() {
+        player_.launch();
+        outlay_ = outlay();
+    }
+
     void run(int count) {
         for (; count > 0; --count, ++frames) {
             if (game().ended())
-                player_.launch();
+                launch();
             player_.wait(1);
             check();
         }
@@ -108,6 +144,58 @@ private:
             solves += static_cast<int>(solved.size() - solved_.size());
             solved_ = solved;
         }
+        watch_the_outlay();
+    }
+
+    void watch_the_outlay() {
+        std::vector<Solid>& frame = frames_seen_.emplace_back();
+        for (const auto& item : game().display_list().items())
+            if (const auto* sprite = std::get_if<Sprite>(&item))
+                frame.emplace_back(*sprite);
+            else if (const auto* box = std::get_if<Box>(&item))
+                frame.emplace_back(*box);
+        if (frames_seen_.size() > 128)
+            frames_seen_.pop_front();
+        const Outlay now = outlay();
+        if (now.grew_since(outlay_))
+            require(last_press_ && meant(*last_press_),
+                    "what spends takes only a tap on what stood a second as it was");
+        outlay_ = now;
+        // A dialog that the tap itself brought up was not there before it.
+        if (const auto dialogs = player_.dialogs.messages.size() + player_.dialogs.prompts.size();
+            dialogs != dialogs_seen_) {
+            dialogs_seen_ = dialogs;
+            last_dialog_frame_ = frames;
+        }
+    }
+
+    Outlay outlay() const {
+        const State& state = player_.state();
+        const auto sum = [](const auto& tallies) {
+            int scores = 0;
+            for (const Tally& tally : tallies)
+                scores += tally.score;
+            return scores;
+        };
+        const auto web = [](const std::string& url) { return url.find("/game/velquist/?customer_id=") != url.npos; };
+        const auto store = [](const std::string& call) { return call.starts_with("purchase "); };
+        return {state.coins, state.diamond, sum(state.tally),
+                static_cast<std::size_t>(std::ranges::count_if(player_.links.opened, web)),
+                static_cast<std::size_t>(std::ranges::count_if(player_.store.calls, store))};
+    }
+
+    /// Whether, in the second before the press, no dialog came and the same solid showed under it.
+    bool meant(const Press& press) const {
+        const int first_frame_seen = frames - static_cast<int>(frames_seen_.size()) + 1;
+        const int since = press.frame - press.frames_per_second;
+        if (last_dialog_frame_ > since || since < first_frame_seen)
+            return false;
+        const auto seen = [&](int frame) { return sight_at(frames_seen_[frame - first_frame_seen], press.at); };
+        const auto last_seen = seen(press.frame - 1);
+        for (int frame = since; frame < press.frame; ++frame)
+            if (seen(frame) != last_seen)
+                return false;
+        return last_seen.has_value();
     }
 
     /// The riddle, while its board is at rest and not under the success box.
@@ -128,6 +216,7 @@ private:
     }
 
     void tap(Point press, Point release, int frames_held = 0) {
+        last_press_ = Press{press, frames, game().frames_per_second()};
         game().post(PointerPressed{press});
         run(frames_held);
         game().post(PointerReleased{release});
@@ -136,13 +225,26 @@ private:
         run(1);
     }
 
-    void tap_a_control() {
+    std::optional<Point> a_control() {
         const auto items = game().display_list().items();
         const auto* sprite = items.empty() ? nullptr : std::get_if<Sprite>(&items[below(items.size())]);
         if (!sprite || (sprite->picture == art("back") && !chance(4)))
-            return;
-        const Point point = sprite->centre + Point{below(71) - 35.0, below(71) - 35.0};
-        tap(point, point);
+            return std::nullopt;
+        return sprite->centre + Point{below(71) - 35.0, below(71) - 35.0};
+    }
+
+    void tap_a_control() {
+        if (const auto point = a_control())
+            tap(*point, *point);
+    }
+
+    /// A double or triple click, as slow as a second.
+    void click_again_and_again() {
+        const Point point = a_control().value_or(anywhere());
+        for (int click = 2 + below(2); click > 0; --click) {
+            tap(point, point);
+            run(below(100));
+        }
     }
 
     void tap_anywhere() {
@@ -223,7 +325,7 @@ private:
         if (chance(3))
             damage(chance(4) ? "iap_data.dat" : save_file);
         player_.clock.day = below(7);
-        player_.launch();
+        launch();
     }
 
     void damage(const std::string& name) {
@@ -241,6 +343,11 @@ private:
 
     Player player_;
     std::mt19937 dice_;
+    Outlay outlay_;
+    std::optional<Press> last_press_;
+    std::deque<std::vector<Solid>> frames_seen_; ///< The latest, newest last.
+    std::size_t dialogs_seen_ = 0;
+    int last_dialog_frame_ = 0;
     std::set<std::pair<std::string_view, int>> solved_;
     int saves_seen_ = 0;
 };
