@@ -76,6 +76,14 @@ Http::RequestId Game::request(Http::Method method, std::string_view path, Query 
     return services.http.send(method, server_url(path, query));
 }
 
+std::optional<Http::RequestId> Game::request_to_keep(Http::Method method, std::string_view path, Query query) {
+    // Saving what waits tells whether the file takes writes. One that could not be read at launch takes none: by now
+    // the loading screen has written to it.
+    if (!settings.flush_all())
+        return std::nullopt;
+    return request(method, path, query);
+}
+
 void Game::deliver_events() {
     if (state.active && !ended()) // Under the cover nobody is listening, so the replies wait.
         return;

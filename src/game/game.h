@@ -93,6 +93,9 @@ public:
     /// Empty while there is no score server.
     std::string server_url(std::string_view path, Query query) const;
     Http::RequestId request(Http::Method method, std::string_view path, Query query);
+    /// For a reply that has to be saved, since the server hands it over only once: a web credit, a new player id.
+    /// While the settings file cannot be saved nothing is asked, and this gives nothing.
+    std::optional<Http::RequestId> request_to_keep(Http::Method method, std::string_view path, Query query);
 
     State state;
     const Services services;

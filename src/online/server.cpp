@@ -59,9 +59,11 @@ void obj_mcipupdate::on_create() {
 void obj_coinchk::on_create() {
     if (state().yesrun || state().purchasestatus || !game().connected())
         return destroy();
+    request_ = game().request_to_keep(Http::Method::get, "/game/velquist/tovanel/purchasechk.php",
+                                      {{"customer_id", state().cipher}});
+    if (!request_)
+        return destroy();
     state().yesrun = true;
-    request_ =
-        game().request(Http::Method::get, "/game/velquist/tovanel/purchasechk.php", {{"customer_id", state().cipher}});
 }
 
 void obj_coinchk::on_reply(const Http::Reply& reply) {

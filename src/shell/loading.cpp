@@ -117,8 +117,8 @@ private:
     void scr_getcipher() {
         constexpr std::string_view phpgameid = "4"; // This game's number on the server.
         const std::string os = std::to_string(static_cast<int>(game().publisher.identity));
-        request_ = game().request(Http::Method::get, "/game/uniquecustomerid/cipwithos.php",
-                                  {{"os", os}, {"gamename", phpgameid}});
+        request_ = game().request_to_keep(Http::Method::get, "/game/uniquecustomerid/cipwithos.php",
+                                          {{"os", os}, {"gamename", phpgameid}});
     }
 
     LoadingDots dots_;

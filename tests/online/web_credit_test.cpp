@@ -43,6 +43,29 @@ TEST(WebCredit, ReadsTheReplyAndAsksOncePerLaunch) {
     }
 }
 
+TEST(WebCredit, IsAskedForOnlyWhileTheLaunchCanSaveIt) {
+    for (const bool unreadable : {true, false}) {
+        Player player;
+        if (unreadable)
+            player.disk.unreadable.insert(save_file);
+        else
+            player.disk.steps_until_failure = 0;
+        player.relaunch();
+        player.open(rm_level);
+        for (const bool disk_works : {false, true}) {
+            player.tap("1");
+            player.wait_for(rm_play);
+            player.settle();
+            EXPECT_THAT(player.http.sent("purchasechk"), SizeIs(disk_works && !unreadable)) << unreadable;
+            player.disk.steps_until_failure.reset();
+            player.back();
+            player.wait_for(rm_level);
+            player.settle();
+        }
+        EXPECT_THAT(player.http.sent("cipupdate"), SizeIs(!unreadable)) << "brings nothing to keep";
+    }
+}
+
 TEST(WebCredit, ALateReplyIsCreditedOnAnyScreenEvenOffline) {
     auto player = Player::on_level(easy, 1);
     player.solve();

@@ -48,6 +48,20 @@ TEST(StartUp, TheMenuWaitsForANewIdWhichIsKeptOnlyIfItIsValid) {
     }
 }
 
+TEST(StartUp, ALaunchThatCannotSaveAsksForNoIdAndGoesOn) {
+    for (const bool unreadable : {true, false}) {
+        Player player({.saved = "[coins]\ntotcoins=7\n", .has_id = false});
+        if (unreadable)
+            player.disk.unreadable.insert(save_file);
+        else
+            player.disk.steps_until_failure = 0;
+        player.launch();
+        EXPECT_EQ(player.wait_for(rm_main), 91) << unreadable;
+        EXPECT_THAT(player.http.requests, IsEmpty()) << unreadable;
+        EXPECT_EQ(player.state().cipher, State::nobody) << unreadable;
+    }
+}
+
 TEST(StartUp, OfflineItComplainsEvery20FramesAndGoesOn) {
     Player player({.has_id = false});
     player.device.online = false;

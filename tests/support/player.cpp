@@ -81,9 +81,10 @@ void Player::launch() {
 }
 
 void Player::relaunch() {
+    const std::size_t asked_before = http.sent("cipwithos").size();
     launch();
     wait(1);
-    if (state().cipher == State::nobody && device.online && !publisher.server.empty())
+    if (http.sent("cipwithos").size() > asked_before)
         http.reply("cipwithos", "", Http::Reply::failed);
     wait_for(rm_main);
     settle();
