@@ -73,7 +73,9 @@ std::string Game::server_url(std::string_view path, Query query) const {
 }
 
 Http::RequestId Game::request(Http::Method method, std::string_view path, Query query) {
-    return services.http.send(method, server_url(path, query));
+    const Http::RequestId id = services.http.send(method, server_url(path, query));
+    requests_out_.insert(id);
+    return id;
 }
 
 std::optional<Http::RequestId> Game::request_to_keep(Http::Method method, std::string_view path, Query query) {
@@ -87,8 +89,10 @@ std::optional<Http::RequestId> Game::request_to_keep(Http::Method method, std::s
 void Game::deliver_events() {
     if (state.active && !ended()) // Under the cover nobody is listening, so the replies wait.
         return;
-    while (const auto reply = services.http.poll())
+    while (const auto reply = services.http.poll()) {
+        requests_out_.erase(reply->id);
         each_live([&](engine::Entity& entity) { static_cast<Entity&>(entity).on_reply(*reply); });
+    }
 }
 
 void Game::tell_of_failed_save() {

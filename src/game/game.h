@@ -9,6 +9,7 @@
 #include "platform/services/publisher.h"
 
 #include <random>
+#include <set>
 
 namespace velquist {
 
@@ -96,6 +97,8 @@ public:
     /// For a reply that has to be saved, since the server hands it over only once: a web credit, a new player id.
     /// While the settings file cannot be saved nothing is asked, and this gives nothing.
     std::optional<Http::RequestId> request_to_keep(Http::Method method, std::string_view path, Query query);
+    /// Whether a request has had no reply yet.
+    bool is_out(Http::RequestId id) const { return requests_out_.contains(id); }
 
     State state;
     const Services services;
@@ -111,6 +114,7 @@ private:
     void commit() override;
 
     bool told_of_failed_save_ = false;
+    std::set<Http::RequestId> requests_out_;
 };
 
 /// The body of a reply, or what a failed request reads as.

@@ -195,6 +195,12 @@ struct State {
     bool purchasestatus = false; ///< The server has been asked for web purchases in this launch, and has replied.
     bool yesrun = false;         ///< It has been asked, and has not replied yet.
     bool gameopen = false;       ///< The moment to tell the server that the player was seen has passed.
+    /// The score list's latest request, and how many rows come before the page that it asks for.
+    struct ListRequest {
+        Http::RequestId id = 0;
+        int start = 0;
+    };
+    std::optional<ListRequest> list_request;
 
     bool has_player_id() const { return cipher != nobody && cipher != failed_request; }
 };

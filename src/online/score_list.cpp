@@ -109,7 +109,7 @@ private:
     LoadingDots dots_;
 };
 
-/// Lives for one request, so a reply to an earlier one finds nobody waiting.
+/// Lives for one page, so a reply to an earlier one finds nobody waiting.
 class obj_hloadscore : public Entity {
 public:
     explicit obj_hloadscore(Page& page) : Entity(Kind::obj_hloadscore), page_(page) {}
@@ -119,13 +119,14 @@ public:
         page_.listscores.fill("0");
         page_.tocontinue = false;
         if (game().require_connection(connection_required_capital_c))
-            request_ =
-                game().request(Http::Method::get, "/game/velquist/list.php", {{"start", std::to_string(page_.start)}});
+            ask();
     }
 
     void on_reply(const Http::Reply& reply) override {
-        if (reply.id != request_ || !game().connected())
+        if (!asked_ || reply.id != asked_->id || !game().connected())
             return;
+        if (asked_->start != page_.start)
+            return ask();
         text_ = reply_text(reply);
         set_timer(0, frames_until_read);
     }
@@ -139,8 +140,19 @@ public:
 private:
     static constexpr int frames_until_read = 25;
 
+    /// However often the list is opened, reloaded or turned, one request for it is out at most. The page takes the
+    /// reply of one that asks for it, and waits for that of any other before it asks.
+    void ask() {
+        std::optional<State::ListRequest>& latest = state().list_request;
+        if (!latest || !game().is_out(latest->id))
+            latest = {
+                game().request(Http::Method::get, "/game/velquist/list.php", {{"start", std::to_string(page_.start)}}),
+                page_.start};
+        asked_ = latest;
+    }
+
     Page& page_;
-    std::optional<Http::RequestId> request_;
+    std::optional<State::ListRequest> asked_;
     std::string text_;
 };
 

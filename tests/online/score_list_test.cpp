@@ -54,17 +54,25 @@ TEST(ScoreList, PagesThroughTheList) {
     }
 }
 
-TEST(ScoreList, RStartsAgainAndTheOldReplyIsIgnored) {
+TEST(ScoreList, RStartsAgainOnceTheRequestOutIsAnsweredAndIgnoresItsReply) {
     auto player = Player::on_screen(rm_score);
     serve(player, 30);
     player.tap(Kind::obj_hnext);
     player.tap(Kind::obj_hnext); // Still loading.
-    player.press_key(Key::r);
+    for (int press = 0; press < 30; ++press)
+        player.press_key(Key::r);
+    player.back();
+    player.wait_for(rm_main);
+    player.open(rm_score);
+    EXPECT_THAT(player.http.requests, SizeIs(2));
     player.http.reply("start=10", "ok*stale*1*");
     player.wait(40);
     EXPECT_THAT(player.texts(), Contains(StartsWith("Loading")));
     EXPECT_THAT(player.http.requests,
                 ElementsAre("GET http://server/game/velquist/list.php?start=0", EndsWith("=10"), EndsWith("=0")));
+    player.press_key(Key::r);
+    serve(player, 30);
+    EXPECT_THAT(player.http.requests, SizeIs(3)) << "the page shares the request out that asks for it";
 }
 
 TEST(ScoreList, ABadReplyOffersAReload) {
@@ -81,7 +89,9 @@ TEST(ScoreList, ABadReplyOffersAReload) {
         player.tap(Kind::obj_hreload);
         player.device.online = true;
         player.tap(Kind::obj_hreload);
+        player.press_key(Key::r);
         serve(player, 10);
+        EXPECT_THAT(player.http.requests, SizeIs(2));
         EXPECT_FALSE(player.sees_picture("reload"));
         EXPECT_THAT(player.dialogs.messages, ElementsAre("Internet Connection required"));
     }
