@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <system_error>
 
 namespace velquist::desktop {
 namespace {
@@ -92,9 +93,15 @@ void CurlHttp::finish() {
 }
 
 Http::RequestId CurlHttp::send(Method method, const std::string& url) {
+    const RequestId id = ++last_id_;
     const auto when = url.empty() ? std::launch::deferred : std::launch::async;
-    replies_.push_back(std::async(when, fetch, ++last_id_, method, url, abandon_.get_token()));
-    return last_id_;
+    try {
+        replies_.push_back(std::async(when, fetch, id, method, url, abandon_.get_token()));
+    } catch (const std::system_error&) {
+        // No thread could be started for it, so it fails at once, as a request without an address does.
+        replies_.push_back(std::async(std::launch::deferred, fetch, id, method, std::string(), abandon_.get_token()));
+    }
+    return id;
 }
 
 std::optional<Http::Reply> CurlHttp::poll() {

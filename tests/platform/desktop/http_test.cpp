@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <pthread.h>
+
 #include <latch>
+#include <limits>
 #include <thread>
 
 namespace velquist::desktop {
@@ -80,6 +83,25 @@ TEST_F(RealHttp, AnEmptyAddressFailsAtOnce) {
     http.send(Http::Method::get, "");
     EXPECT_EQ(http.poll().value().status, Http::Reply::failed);
     EXPECT_FALSE(http.poll());
+}
+
+TEST_F(RealHttp, OneForWhichNoThreadCanBeStartedFails) {
+    EXPECT_TRUE(fetch(address + "/echo").ok()); // The server has started its own threads.
+    // A stack larger than any address space, as when the memory for one more thread has run out.
+    pthread_attr_t usual;
+    pthread_attr_t unobtainable;
+    pthread_getattr_default_np(&usual);
+    pthread_attr_init(&unobtainable);
+    pthread_attr_setstacksize(&unobtainable, std::numeric_limits<std::size_t>::max() / 2);
+    pthread_setattr_default_np(&unobtainable);
+    const Http::RequestId id = http.send(Http::Method::get, address + "/echo");
+    pthread_setattr_default_np(&usual);
+    pthread_attr_destroy(&unobtainable);
+    pthread_attr_destroy(&usual);
+    const Http::Reply reply = next_reply();
+    EXPECT_EQ(reply.id, id);
+    EXPECT_EQ(reply.status, Http::Reply::failed);
+    EXPECT_TRUE(fetch(address + "/echo").ok());
 }
 
 TEST_F(RealHttp, ASlowReplyHoldsUpNeitherTheCallerNorOtherReplies) {
