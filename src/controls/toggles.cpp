@@ -36,7 +36,7 @@ constexpr Switch opposite(Switch value) {
 void match_setting(Game& game, const Pair& pair) {
     const Switch value = game.state.*pair.setting;
     engine::Entity* going = game.first(pair.half(opposite(value)).kind);
-    if (value == Switch::unknown || !going)
+    if (!going)
         return;
     going->deactivate();
     game.activate(pair.half(value).kind);

@@ -18,7 +18,7 @@ struct Numbered : std::array<T, N> {
     constexpr const T& operator[](Number n) const { return this->at(static_cast<int>(n) - 1); }
 };
 
-/// A damaged resume point can name any other number too.
+/// `none` is 0, so that the others have the numbers that the file gives them.
 enum class Difficulty { none, easy, medium, hard };
 inline constexpr std::array difficulties{Difficulty::easy, Difficulty::medium, Difficulty::hard};
 template <class T>
@@ -29,6 +29,10 @@ inline constexpr int cell_count = 16;
 inline constexpr int most_slots = 12;
 /// First solves in one difficulty that earn its achievement.
 inline constexpr int dedicated_solves = 25;
+/// Days in a row that complete a daily streak.
+inline constexpr int streak_days = 5;
+/// The shop's tasks that pay coins, not counting the gift for doing them all.
+inline constexpr int free_coin_tasks = 4;
 
 constexpr bool is_difficulty(Difficulty diffid) {
     return diffid >= Difficulty::easy && diffid <= Difficulty::hard;
@@ -47,8 +51,8 @@ constexpr void add(int& total, int amount) {
     total = std::min(total + amount, IniFile::largest_number);
 }
 
-/// A sound setting. `unknown` comes only from a file that the game did not write, and sounds like `on`.
-enum class Switch { on, off, unknown };
+/// A sound setting.
+enum class Switch { on, off };
 
 /// What a screen is doing, or will do when it is next built. It keeps a `from` value once it has come to rest.
 enum class Slide { none, to_left, to_right, from_left, from_right };
@@ -203,6 +207,9 @@ struct State {
     std::optional<ListRequest> list_request;
 
     bool has_player_id() const { return cipher != nobody && cipher != failed_request; }
+    /// Level 1 is, and so are a level after a solved one and one that was unlocked, of the difficulty that `levsuc`
+    /// and `levelc` hold.
+    bool is_open(int level) const { return level == 1 || levsuc[level - 1] || levelc[level]; }
 };
 
 } // namespace velquist

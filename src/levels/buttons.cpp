@@ -41,10 +41,6 @@ constexpr Point button_point(int button) {
     return {(row < 2 ? 95.0 : 410.0) + 130 * ((button - 1) % 10), bottom_row_y - 125 * (2 - row)};
 }
 
-bool is_open(const State& state, int level) {
-    return level == 1 || state.levsuc[level - 1] || state.levelc[level];
-}
-
 /// Slides out to the play screen.
 void scr_levanim(Game& game) {
     game.state.effect1 = Slide::to_left;
@@ -76,7 +72,7 @@ void scr_delnotify(Game& game) {
 
 void choose_level(Game& game, int level) {
     State& state = game.state;
-    if (is_open(state, level)) {
+    if (state.is_open(level)) {
         state.levid = level;
         scr_levanim(game);
     } else if (!state.levelc[level - 1]) {
@@ -192,7 +188,7 @@ struct obj_dellock : Entity {
         scr_loadsuc(game());
         scr_levelunlocload(game());
         game().each<obj_level>(Kind::obj_levbox,
-                               [&](obj_level& button) { button.alpha = is_open(state(), button.level()) ? 1 : 0.5; });
+                               [&](obj_level& button) { button.alpha = state().is_open(button.level()) ? 1 : 0.5; });
     }
 };
 

@@ -6,20 +6,30 @@
 
 namespace velquist::keys {
 
-/// Where a value is kept, and (by `Spelling`) how.
+/// Where a value is kept, and (by `Spelling`) how and which values the game could have written there. Any other
+/// value is unreadable, as a number that is not one is: a load passes over it, and the save that replaces it first
+/// copies the file aside, where a person may still make it out.
 template <class Spelling>
 struct Entry {
     using Value = typename Spelling::Value;
 
     std::string_view section;
     std::string key;
+    Spelling spelling = {};
 
-    /// Leaves `value` as it is if the file has nothing for it.
-    void load(Game& game, Value& value) const { value = Spelling::read(game.settings, section, key, value); }
-    Value load_or(Game& game, const Value& fallback) const {
-        return Spelling::read(game.settings, section, key, fallback);
+    /// Nothing if the file has nothing readable for it.
+    std::optional<Value> read(Game& game) const {
+        const std::optional<std::string> text = game.settings.find(section, key);
+        return text ? spelling.read(*text) : std::nullopt;
     }
-    void save(Game& game, const Value& value) const { Spelling::write(game.settings, section, key, value); }
+    /// Leaves `value` as it is if the file has nothing readable for it.
+    void load(Game& game, Value& value) const { value = load_or(game, value); }
+    Value load_or(Game& game, const Value& fallback) const { return read(game).value_or(fallback); }
+    void save(Game& game, const Value& value) const {
+        if (const auto text = game.settings.find(section, key); text && !spelling.read(*text))
+            game.settings.keep_damaged();
+        Spelling::write(game.settings, section, key, value);
+    }
     /// Changes a value in memory and in the file alike.
     void set(Game& game, Value& value, Value to) const {
         value = std::move(to);
@@ -27,12 +37,17 @@ struct Entry {
     }
 };
 
-/// A whole number that is never negative.
+/// A whole number from `lowest` to `highest`, in decimal as the game writes it.
 template <class Number>
 struct Counted {
     using Value = Number;
-    static Value read(IniFile& file, std::string_view section, std::string_view key, Value fallback) {
-        return static_cast<Value>(std::max(0, file.read_number(section, key, static_cast<int>(fallback))));
+    int lowest = 0;
+    int highest = IniFile::largest_number;
+
+    std::optional<Value> read(std::string_view text) const {
+        const auto number = to_number<int>(text);
+        return number && *number >= lowest && *number <= highest ? std::optional(static_cast<Value>(*number))
+                                                                 : std::nullopt;
     }
     static void write(IniFile& file, std::string_view section, std::string_view key, Value value) {
         file.write_number(section, key, static_cast<int>(value));
@@ -43,8 +58,9 @@ struct Counted {
 template <int yes, int no>
 struct YesOrNo {
     using Value = bool;
-    static Value read(IniFile& file, std::string_view section, std::string_view key, Value fallback) {
-        return file.read_number(section, key, fallback ? yes : no) == yes;
+    std::optional<Value> read(std::string_view text) const {
+        const auto number = to_number<int>(text);
+        return number == yes ? std::optional(true) : number == no ? std::optional(false) : std::nullopt;
     }
     static void write(IniFile& file, std::string_view section, std::string_view key, Value value) {
         file.write_number(section, key, value ? yes : no);
@@ -53,21 +69,18 @@ struct YesOrNo {
 
 struct OnOrOff {
     using Value = Switch;
-    static int code(Value value) { return value == Switch::on ? 1 : value == Switch::off ? 2 : 0; }
-    static Value read(IniFile& file, std::string_view section, std::string_view key, Value fallback) {
-        const int stored = file.read_number(section, key, code(fallback));
-        return stored == 1 ? Switch::on : stored == 2 ? Switch::off : Switch::unknown;
+    std::optional<Value> read(std::string_view text) const {
+        const auto number = to_number<int>(text);
+        return number == 1 ? std::optional(Switch::on) : number == 2 ? std::optional(Switch::off) : std::nullopt;
     }
     static void write(IniFile& file, std::string_view section, std::string_view key, Value value) {
-        file.write_number(section, key, code(value));
+        file.write_number(section, key, value == Switch::on ? 1 : 2);
     }
 };
 
 struct AnyText {
     using Value = std::string;
-    static Value read(IniFile& file, std::string_view section, std::string_view key, const Value& fallback) {
-        return file.read_string(section, key, fallback);
-    }
+    std::optional<Value> read(std::string_view text) const { return std::string(text); }
     static void write(IniFile& file, std::string_view section, std::string_view key, const Value& value) {
         file.write_string(section, key, value);
     }
@@ -76,8 +89,8 @@ struct AnyText {
 struct Unlocked {
     using Value = bool;
     static std::string_view word(Value value) { return value ? "unlkd" : "lkd"; }
-    static Value read(IniFile& file, std::string_view section, std::string_view key, Value fallback) {
-        return file.read_string(section, key, word(fallback)) == word(true);
+    std::optional<Value> read(std::string_view text) const {
+        return text == word(true) ? std::optional(true) : text == word(false) ? std::optional(false) : std::nullopt;
     }
     static void write(IniFile& file, std::string_view section, std::string_view key, Value value) {
         file.write_string(section, key, word(value));
@@ -97,10 +110,11 @@ struct SideScreen {
         const auto found = std::ranges::find_if(words, [&](const auto& entry) { return entry.first == value; });
         return found == words.end() ? "no" : found->second;
     }
-    static Value read(IniFile& file, std::string_view section, std::string_view key, Value fallback) {
-        const std::string stored = file.read_string(section, key, word(fallback));
-        const auto found = std::ranges::find_if(words, [&](const auto& entry) { return entry.second == stored; });
-        return found == words.end() ? Value() : found->first;
+    std::optional<Value> read(std::string_view text) const {
+        if (text == word(std::nullopt))
+            return Value();
+        const auto found = std::ranges::find_if(words, [&](const auto& entry) { return entry.second == text; });
+        return found == words.end() ? std::nullopt : std::optional<Value>(found->first);
     }
     static void write(IniFile& file, std::string_view section, std::string_view key, Value value) {
         file.write_string(section, key, word(value));
@@ -114,8 +128,9 @@ using Task = Entry<YesOrNo<2, 1>>;
 inline const Number coins{"coins", "totcoins"};
 inline const Number diamond{"diamond", "totdiamond"};
 inline const Number total_score{"scores", "score"};
-inline const Entry<Counted<Difficulty>> resume_difficulty{"resume", "difficulty"};
-inline const Number resume_level{"resume", "level"};
+inline const Entry<Counted<Difficulty>> resume_difficulty{
+    "resume", "difficulty", {static_cast<int>(Difficulty::easy), static_cast<int>(Difficulty::hard)}};
+inline const Number resume_level{"resume", "level", {1, level_count}};
 
 inline const Entry<OnOrOff> sound{"sound", "audio"};
 inline const Entry<OnOrOff> music{"sound", "bkgaudio"};
@@ -129,26 +144,30 @@ inline const Flag credit_checked{"purchase", "chkstatus"};
 inline const Flag first_solve{"blazer", "babyblazer"};
 inline const Flag shared{"blazer", "social"};
 inline const Flag purchased{"blazer", "purchase"};
-inline const Number yesterday{"blazer", "yesterday"};
-inline const Number daycount{"blazer", "daycount"};
+inline const Number yesterday{"blazer", "yesterday", {0, 6}};             ///< A weekday, as the clock gives it.
+inline const Number daycount{"blazer", "daycount", {0, streak_days - 1}}; ///< A full streak starts again at 0.
 inline const Number streaks{"blazer", "dayblazcol"};
 
 inline const Task liked{"gmc", "fb"};
 inline const Task followed{"gmc", "twt"};
 inline const Task subscribed{"gmc", "subs"};
 inline const Task rated{"gmc", "rate"};
-inline const Number tasks_done{"gmc", "compl"};
+inline const Number tasks_done{"gmc", "compl", {0, free_coin_tasks}};
 inline const Task gift{"gmc", "gift"};
 
 inline Number play_time(const PlayTime& mark) {
     return {"blazer", std::to_string(mark.minutes) + "min"};
 }
 
+/// A difficulty's count of first solves.
+inline constexpr Counted<int> solves{0, level_count};
+
 /// The entries of one difficulty.
 struct OfDifficulty {
     std::string_view records; ///< The section of its levels' hints and solves.
     std::string_view locks;   ///< The section of their locks.
     const char* tries_suffix;
+    int full_tries; ///< On each of its levels.
     Number wrong_answers;
     Number score;
     Number first_solves;
@@ -159,15 +178,15 @@ struct OfDifficulty {
     Flag remove(int level) const { return {records, lev(level, "rem")}; }
     Flag revans(int level) const { return {records, lev(level, "revans")}; }
     Flag solved(int level) const { return {records, lev(level, "suc")}; }
-    Number tries(int level) const { return {"attempt", lev(level, tries_suffix)}; }
+    Number tries(int level) const { return {"attempt", lev(level, tries_suffix), {0, full_tries}}; }
     Entry<Unlocked> lock(int level) const { return {locks, "level" + std::to_string(level)}; }
 };
 
 // clang-format off
 inline const PerDifficulty<OfDifficulty> of{{{
-    {"easy",   "levulocm2e", "easy", {"difficulty", "easy"},   {"scores", "escore"}, {"blazer", "eblazer"}, {"blazer", "acheblazer"}},
-    {"medium", "levulocm2m", "med",  {"difficulty", "medium"}, {"scores", "mscore"}, {"blazer", "mblazer"}, {"blazer", "achmblazer"}},
-    {"hard",   "levulocm2h", "hard", {"difficulty", "hard"},   {"scores", "hscore"}, {"blazer", "hblazer"}, {"blazer", "achhblazer"}},
+    {"easy",   "levulocm2e", "easy", full_tries(Difficulty::easy),   {"difficulty", "easy"},   {"scores", "escore"}, {"blazer", "eblazer", solves}, {"blazer", "acheblazer"}},
+    {"medium", "levulocm2m", "med",  full_tries(Difficulty::medium), {"difficulty", "medium"}, {"scores", "mscore"}, {"blazer", "mblazer", solves}, {"blazer", "achmblazer"}},
+    {"hard",   "levulocm2h", "hard", full_tries(Difficulty::hard),   {"difficulty", "hard"},   {"scores", "hscore"}, {"blazer", "hblazer", solves}, {"blazer", "achhblazer"}},
 }}};
 // clang-format on
 

@@ -43,9 +43,15 @@ void set_music(Game& game, Switch music) {
     keys::music.set(game, game.state.bkgaudio, music);
 }
 
+// The game saves a resume point only on entering a level, which is open.
 void load_resume(Game& game) {
-    game.state.diffid = keys::resume_difficulty.load_or(game, Difficulty::easy);
-    game.state.levid = keys::resume_level.load_or(game, 0);
+    State& state = game.state;
+    state.diffid = keys::resume_difficulty.load_or(game, Difficulty::easy);
+    state.levid = keys::resume_level.load_or(game, 0);
+    scr_loadsuc(game);
+    scr_levelunlocload(game);
+    if (state.levid != 0 && !state.is_open(state.levid))
+        state.levid = 0;
 }
 
 void scr_saveresume(Game& game) {

@@ -62,7 +62,8 @@ void set_sound(Game& game, Switch sound);
 void set_music(Game& game, Switch music);
 
 // Where the player was
-void load_resume(Game& game); ///< Easy and no level, unless stored.
+/// Easy and no level, unless stored and open. Loads the solves and locks of its difficulty, to see.
+void load_resume(Game& game);
 void scr_saveresume(Game& game);
 void load_getroom(Game& game); ///< None, unless stored.
 void set_getroom(Game& game, std::optional<Screen> side_screen);

@@ -91,7 +91,7 @@ struct obj_resume : MenuButton {
             MenuButton::on_step();
     }
 
-    bool has_resume_point() const { return state().diffid != Difficulty::none && state().levid != 0; }
+    bool has_resume_point() const { return state().levid != 0; }
 };
 
 /// The last control to leave the screen, so it is the one that changes it.

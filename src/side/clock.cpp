@@ -6,8 +6,6 @@
 namespace velquist {
 namespace {
 
-constexpr int streak_days = 5;
-
 /// The loading screen runs fast, but is counted like the slow screens.
 int frames_per_clock_second(const Game& game) {
     return game.screen() == Screen::rm_load ? 30 : game.frames_per_second();

@@ -20,7 +20,7 @@ int level_with_twins_at_the_end() {
 }
 
 TEST(Board, GrowsInOverTenFramesFromTheEndOfTheSlide) {
-    auto player = Player::on_menu({.saved = "[resume]\ndifficulty=2\nlevel=45"});
+    auto player = Player::on_menu({.saved = "[resume]\ndifficulty=2\nlevel=45\n[levulocm2m]\nlevel45=unlkd"});
     player.tap("Resume");
     player.wait_for(rm_play);
     EXPECT_EQ(player.wait_until([&] { return player.sees_picture("tile"); }), 69);

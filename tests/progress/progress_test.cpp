@@ -1,3 +1,4 @@
+#include "progress/keys.h"
 #include "support/player.h"
 
 #include <gmock/gmock.h>
@@ -74,24 +75,109 @@ TEST(Progress, TheFirstFailureToSaveInALaunchIsShown) {
     EXPECT_EQ(player.disk.contents("iap_data.dat"), record);
 }
 
-TEST(Progress, HostileValuesNeitherWrapNorGoNegative) {
-    auto player = Player::on_level(
-        easy, 1, {.saved = "[coins]\ntotcoins=1e40\n[scores]\nscore=2147483647\n[diamond]\ntotdiamond=-5"});
+TEST(Progress, AWalletOrScoreAtTheLargestNumberDoesNotWrap) {
+    auto player = Player::on_level(easy, 1, {.saved = "[coins]\ntotcoins=999999999\n[scores]\nscore=999999999"});
     player.solve();
     EXPECT_EQ(player.saved("coins", "totcoins"), 999'999'999);
     EXPECT_EQ(player.saved("scores", "score"), 999'999'999);
-    EXPECT_EQ(player.state().diamond, 0);
 }
 
-TEST(Progress, AResumePointOutsideTheCatalogueShowsAnEmptyBoardWithAWayBack) {
-    for (const auto& [diffid, levid] : {std::pair{static_cast<Difficulty>(7), 1}, {easy, 101}}) {
-        auto player = Player::on_level(diffid, levid);
-        player.tap(Kind::obj_hints);
-        player.tap(Kind::obj_reset);
+/// The values that the game could have written under an entry, and some that it could not have.
+struct Written {
+    std::string_view section;
+    std::string key;
+    std::function<bool(Game&)> reads;
+    std::vector<std::string> readable;
+    std::vector<std::string> unreadable;
+};
+
+template <class Spelling>
+Written written(const keys::Entry<Spelling>& entry, std::vector<std::string> readable,
+                std::vector<std::string> unreadable) {
+    return {entry.section, entry.key, [entry](Game& game) { return entry.read(game).has_value(); }, std::move(readable),
+            std::move(unreadable)};
+}
+
+TEST(Progress, AValueThatTheGameCouldNotHaveWrittenIsAsUnreadableAsOneThatIsNoNumber) {
+    const std::vector<std::string> whole{"-1", "1000000000", "1e40", "2.5", "7 coins"};
+    const std::vector<std::string> counts{"0", "999999999"};
+    const std::vector<std::string> flags{"0", "1"};
+    const std::vector<std::string> tasks{"1", "2"};
+    const keys::OfDifficulty& easy_keys = keys::of[easy];
+    const keys::OfDifficulty& hard_keys = keys::of[hard];
+    const Written entries[] = {
+        written(keys::coins, counts, whole),
+        written(keys::diamond, counts, whole),
+        written(keys::total_score, counts, whole),
+        written(easy_keys.score, counts, whole),
+        written(easy_keys.wrong_answers, counts, whole),
+        written(keys::streaks, counts, whole),
+        written(keys::play_time({.minutes = 5}), counts, whole),
+        written(easy_keys.first_solves, {"0", "100"}, {"-1", "101"}),
+        written(keys::resume_difficulty, {"1", "3"}, {"0", "4", "7"}),
+        written(keys::resume_level, {"1", "100"}, {"0", "101", "500"}),
+        written(easy_keys.tries(1), {"0", "2"}, {"-1", "3"}),
+        written(keys::of[medium].tries(50), {"0", "4"}, {"5"}),
+        written(hard_keys.tries(100), {"0", "6"}, {"7", "999999999"}),
+        written(keys::yesterday, {"0", "6"}, {"-1", "7"}),
+        written(keys::daycount, {"0", "4"}, {"-1", "5"}),
+        written(keys::tasks_done, {"0", "4"}, {"-1", "5"}),
+        written(keys::liked, tasks, {"0", "3"}),
+        written(keys::gift, tasks, {"0", "3"}),
+        written(keys::sound, tasks, {"0", "3"}),
+        written(keys::music, tasks, {"0", "3"}),
+        written(keys::first_solve, flags, {"-1", "2"}),
+        written(keys::player_seen, flags, {"2"}),
+        written(easy_keys.dedicated, flags, {"2"}),
+        written(hard_keys.solved(100), flags, {"2", "yes"}),
+        written(hard_keys.revans(100), flags, {"2"}),
+        written(hard_keys.lock(100), {"unlkd", "lkd"}, {"unlocked", "1", ""}),
+        written(keys::getroom, {"no", "buycoins", "achieve"}, {"yes", "rm_help", ""}),
+        written(keys::player_name, {"guest", "\u00e9\u00e9\u00e9\u00e9\u00e9", "a"}, {}),
+    };
+    auto player = Player::on_menu();
+    for (const Written& entry : entries)
+        for (const bool readable : {true, false})
+            for (const std::string& value : readable ? entry.readable : entry.unreadable) {
+                player.disk.put(save_file, "[" + std::string(entry.section) + "]\n" + entry.key + "=" + value);
+                EXPECT_EQ(entry.reads(player.game()), readable) << entry.key << "=" << value;
+                player.wait(1);
+            }
+}
+
+TEST(Progress, AnUnreadableValueGivesWayToTheDefaultAndIsCopiedAsideBeforeItIsReplaced) {
+    const std::string damaged[] = {"[coins]\ntotcoins=1000000000", "[diamond]\ntotdiamond=-5",
+                                   "[attempt]\nlev100hard=999999999", "[scores]\nscore=2147483647"};
+    auto player =
+        Player::on_level(hard, 100, {.saved = damaged[0] + "\n" + damaged[1] + "\n" + damaged[2] + "\n" + damaged[3]});
+    EXPECT_THAT(player.texts(), IsSupersetOf({"Riddle 100", "100", "2", "6"})) << "coins, diamonds and tries";
+    player.solve();
+    for (const std::string& line : damaged)
+        EXPECT_THAT(player.disk.contents(std::string(save_file) + ".damaged"), HasSubstr(line));
+    EXPECT_EQ(player.saved("coins", "totcoins"), 200);
+    EXPECT_EQ(player.saved("attempt", "lev100hard"), 6);
+    EXPECT_EQ(player.saved("scores", "score"), player.riddle().score + 600);
+}
+
+TEST(Progress, ResumeOpensOnlyALevelThatIsOpen) {
+    const std::string nothing;
+    const std::tuple<std::string, std::string> cases[] = {
+        {"difficulty=7\nlevel=500", nothing},
+        {"difficulty=0\nlevel=5", nothing},
+        {"difficulty=2\nlevel=80", nothing},
+        {"difficulty=1\nlevel=101", nothing},
+        {"difficulty=1\nlevel=-3", nothing},
+        {"difficulty=2\nlevel=80\n[levulocm2m]\nlevel80=unlkd", "Riddle 80"},
+        {"difficulty=2\nlevel=80\n[medium]\nlev79suc=1", "Riddle 80"},
+        {"difficulty=3\nlevel=1", "Riddle 1"},
+    };
+    for (const auto& [saved, riddle] : cases) {
+        auto player = Player::on_menu({.saved = "[resume]\n" + saved});
+        EXPECT_EQ(player.text("Resume")->style.alpha, riddle == nothing ? 0.6 : 1) << saved;
+        player.tap("Resume");
         player.wait(100);
-        EXPECT_FALSE(player.sees_picture("tile") || player.sees_picture("slot") || player.sees_picture("box"));
-        player.back();
-        EXPECT_EQ(player.wait_for(rm_level), 62);
+        EXPECT_EQ(player.game().screen(), riddle == nothing ? rm_main : rm_play) << saved;
+        EXPECT_TRUE(riddle == nothing || player.sees(riddle)) << saved;
     }
 }
 

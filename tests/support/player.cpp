@@ -64,9 +64,13 @@ Player::Player(const Setup& setup, Screen screen) : Player(setup) {
         open(screen);
 }
 
+// Resume opens only a level that the file has unlocked.
 Player Player::on_level(Difficulty diffid, int levid, Setup setup) {
-    setup.saved +=
-        "\n[resume]\ndifficulty=" + std::to_string(static_cast<int>(diffid)) + "\nlevel=" + std::to_string(levid);
+    const int number = static_cast<int>(diffid);
+    setup.saved += "\n[resume]\ndifficulty=" + std::to_string(number) + "\nlevel=" + std::to_string(levid);
+    if (is_level(diffid, levid) && levid > 1)
+        setup.saved +=
+            "\n[levulocm2" + std::string(1, "emh"[number - 1]) + "]\nlevel" + std::to_string(levid) + "=unlkd";
     return {setup, rm_play};
 }
 

@@ -23,14 +23,18 @@ int IniFile::read_number(std::string_view section, std::string_view key, int fal
 }
 
 std::string IniFile::read_string(std::string_view section, std::string_view key, std::string_view fallback) {
+    return find(section, key).value_or(std::string(fallback));
+}
+
+std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) {
     const std::string* text = contents().find(section, key);
-    return text ? *text : std::string(fallback);
+    return text ? std::optional(*text) : std::nullopt;
 }
 
 void IniFile::write_number(std::string_view section, std::string_view key, int value) {
     // A garbled number may be a player's savings, which a person could still make out.
     if (const std::string* old = contents().find(section, key); old && !finite_number(*old))
-        damaged_ = true;
+        keep_damaged();
     write_string(section, key, std::to_string(value));
 }
 
@@ -40,6 +44,10 @@ void IniFile::write_string(std::string_view section, std::string_view key, std::
         return;
     contents_.set(section, key, value);
     unsaved_[{std::string(section), std::string(key)}] = value;
+}
+
+void IniFile::keep_damaged() {
+    damaged_ = true;
 }
 
 bool IniFile::flush() {

@@ -18,8 +18,13 @@ public:
     /// The whole part of the number stored, or `fallback` if the key holds no finite number.
     int read_number(std::string_view section, std::string_view key, int fallback);
     std::string read_string(std::string_view section, std::string_view key, std::string_view fallback);
+    /// What the key holds, or nothing if it is absent.
+    std::optional<std::string> find(std::string_view section, std::string_view key);
     void write_number(std::string_view section, std::string_view key, int value);
     void write_string(std::string_view section, std::string_view key, std::string_view value);
+    /// Has the next save copy the file as found aside first, as a write over a garbled number does: for a value
+    /// that the game cannot read, which is about to be replaced.
+    void keep_damaged();
 
     /// Saves if anything was written since the last flush, and lets the next access see changes made from outside.
     /// Costs nothing otherwise. Tells whether the disk holds everything.
