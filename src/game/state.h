@@ -4,6 +4,7 @@
 #include "game/tile_code.h"
 #include "platform/services/ini_file.h"
 #include "platform/services/protected_map.h"
+#include "platform/services/text.h"
 
 #include <algorithm>
 #include <array>
@@ -33,6 +34,12 @@ inline constexpr int dedicated_solves = 25;
 inline constexpr int streak_days = 5;
 /// The shop's tasks that pay coins, not counting the gift for doing them all.
 inline constexpr int free_coin_tasks = 4;
+inline constexpr std::size_t player_id_length = 10;
+
+/// What the score server issues as a player id: ten letters and digits.
+inline bool is_player_id(std::string_view text) {
+    return text.size() == player_id_length && letters_and_digits(text) == text;
+}
 
 constexpr bool is_difficulty(Difficulty diffid) {
     return diffid >= Difficulty::easy && diffid <= Difficulty::hard;

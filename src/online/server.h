@@ -30,6 +30,5 @@ void open_web_purchase_page(Game& game);
 
 /// A number from the server with more digits than this makes its reply count as a failed request.
 inline constexpr std::size_t most_digits = 9;
-inline constexpr std::size_t player_id_length = 10;
 
 } // namespace velquist

@@ -86,6 +86,13 @@ struct AnyText {
     }
 };
 
+/// As the score server issues it.
+struct PlayerId : AnyText {
+    std::optional<Value> read(std::string_view text) const {
+        return is_player_id(text) ? std::optional(std::string(text)) : std::nullopt;
+    }
+};
+
 struct Unlocked {
     using Value = bool;
     static std::string_view word(Value value) { return value ? "unlkd" : "lkd"; }
@@ -136,7 +143,7 @@ inline const Entry<OnOrOff> sound{"sound", "audio"};
 inline const Entry<OnOrOff> music{"sound", "bkgaudio"};
 inline const Entry<SideScreen> getroom{"getroom", "getroom"};
 
-inline const Entry<AnyText> player_id{"cipher", "secret"};
+inline const Entry<PlayerId> player_id{"cipher", "secret"};
 inline const Entry<AnyText> player_name{"signin", "username"};
 inline const Flag player_seen{"gameopen", "gamestatus"};
 inline const Flag credit_checked{"purchase", "chkstatus"};

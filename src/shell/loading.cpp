@@ -43,8 +43,7 @@ struct ads_settings_charms : Entity {
 /// network's sign-in, is a failed request, so that no two players share what it holds and the next launch asks again.
 std::string player_id_in(const Http::Reply& reply) {
     const std::string_view id = trimmed(reply_text(reply));
-    const bool valid = id.size() == player_id_length && letters_and_digits(id) == id;
-    return std::string(valid ? id : State::failed_request);
+    return std::string(is_player_id(id) ? id : State::failed_request);
 }
 
 class obj_crloaddup2 : public Entity {

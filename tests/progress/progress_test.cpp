@@ -133,6 +133,8 @@ TEST(Progress, AValueThatTheGameCouldNotHaveWrittenIsAsUnreadableAsOneThatIsNoNu
         written(hard_keys.revans(100), flags, {"2"}),
         written(hard_keys.lock(100), {"unlkd", "lkd"}, {"unlocked", "1", ""}),
         written(keys::getroom, {"no", "buycoins", "achieve"}, {"yes", "rm_help", ""}),
+        written(keys::player_id, {"ABCDE12345", "0123456789"},
+                {"\u00e9\u00e9\u00e9\u00e9\u00e9", "ABCDE1234", "ABCDE123456", "ABCD-12345", "a", "null"}),
         written(keys::player_name, {"guest", "\u00e9\u00e9\u00e9\u00e9\u00e9", "a"}, {}),
     };
     auto player = Player::on_menu();

@@ -62,6 +62,19 @@ TEST(StartUp, ALaunchThatCannotSaveAsksForNoIdAndGoesOn) {
     }
 }
 
+TEST(StartUp, AStoredIdIsTheIdOnlyIfItIsTenLettersAndDigits) {
+    for (const std::string stored : {"\u00e9\u00e9\u00e9\u00e9\u00e9", "ABCD-12345", "ABCDE1234"}) {
+        Player player({.platform = Platform::android, .saved = "[cipher]\nsecret=" + stored, .has_id = false});
+        player.launch();
+        player.wait(200);
+        EXPECT_THAT(player.http.requests, ElementsAre(HasSubstr("cipwithos"))) << stored;
+        player.http.reply("cipwithos", "NEWID12345");
+        player.wait_for(rm_main);
+        EXPECT_EQ(player.saved_text("cipher", "secret"), "NEWID12345");
+        EXPECT_THAT(player.disk.contents(std::string(save_file) + ".damaged"), HasSubstr("secret=" + stored));
+    }
+}
+
 TEST(StartUp, OfflineItComplainsEvery20FramesAndGoesOn) {
     Player player({.has_id = false});
     player.device.online = false;
