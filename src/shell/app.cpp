@@ -5,6 +5,7 @@
 #include "levels/level_select.h"
 #include "online/score_list.h"
 #include "play/play_screen.h"
+#include "progress/progress.h"
 #include "shell/loading.h"
 #include "shell/main_menu.h"
 #include "shop/purchases.h"
@@ -15,6 +16,7 @@
 namespace velquist {
 
 void App::launch() {
+    keep_own_entries(*this);
     // These stand on every screen.
     create<Entity>(whole_screen.centre(), Kind::backdrop, Layer::backdrop, art("backdrop")).persistent = true;
     create<obj_clock>();

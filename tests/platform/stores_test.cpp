@@ -113,6 +113,31 @@ TEST_F(SettingsFile, ADamagedFileKeepsWhatIsReadableAndIsCopiedAsideOnce) {
     EXPECT_FALSE(disk.stamp("file.damaged2"));
 }
 
+// Escaped, a value of control bytes takes four times its size; a file near the limit grows past it with a new key.
+TEST_F(SettingsFile, WhatTheGameDoesNotKnowGivesWaySoThatTheFileCanBeReadBack) {
+    const std::string own = "; mine\n[coins]\ntotcoins=7\nother=kept\n";
+    std::string near_the_limit = own + "[notes]\n";
+    for (int key = 0; near_the_limit.size() < Disk::largest_file - 100; ++key)
+        near_the_limit += "key" + std::to_string(key) + "=1\n";
+    near_the_limit += "; " + std::string(Disk::largest_file - near_the_limit.size() - 4, '.') + "\n";
+    for (const std::string& found : {own + "[notes]\nblob=" + std::string(300'000, '\x01') + "\n", near_the_limit}) {
+        disk.put("file", found);
+        IniFile stubborn(disk, log, "file");
+        stubborn.write_number("coins", "added", 8);
+        EXPECT_FALSE(stubborn.flush()) << "without names of its own, nothing gives way and nothing is saved";
+        EXPECT_EQ(disk.contents("file"), found);
+
+        IniFile file(disk, log, "file");
+        file.keep_when_full([](std::string_view section, std::string_view) { return section == "coins"; });
+        file.write_number("coins", "totcoins", 9);
+        file.write_number("coins", "added", 9);
+        ASSERT_TRUE(file.flush());
+        EXPECT_EQ(disk.contents("file"), "[coins]\ntotcoins=9\nother=kept\nadded=9\n");
+        EXPECT_EQ(disk.contents("file.damaged"), found);
+        disk.remove("file.damaged");
+    }
+}
+
 TEST_F(SettingsFile, ARepeatedHeaderJoinsTheFirstAndARepeatedKeyIsLeftOut) {
     const std::string repeated = "[s]\n; a\na=1\n[t]\nb=1\n[s]\n; c\na=2\nc=3\n";
     disk.put("file", repeated);

@@ -75,6 +75,29 @@ TEST(Progress, TheFirstFailureToSaveInALaunchIsShown) {
     EXPECT_EQ(player.disk.contents("iap_data.dat"), record);
 }
 
+TEST(Progress, ASaveThatWouldBeTooLargeToReadBackKeepsOnlyTheGamesOwnEntries) {
+    const std::string own = "[signin]\nusername=Zoë\n[gmc]\nfb=2\n[coins]\ntotcoins=700\n[hard]\nlev9suc=1\n";
+    std::string near_the_limit = own + "[notes]\n";
+    while (near_the_limit.size() < Disk::largest_file - 100)
+        near_the_limit += "; a comment that the game adds nothing to\n";
+    for (const std::string& saved : {own + "[notes]\nblob=" + std::string(300'000, '\x01') + "\n", near_the_limit}) {
+        auto player = Player::on_level(easy, 1, {.saved = saved});
+        player.solve();
+        player.go_on();
+        EXPECT_LE(player.disk.contents(save_file).size(), 4000);
+        EXPECT_THAT(player.disk.contents(save_file + std::string(".damaged")), StartsWith(saved));
+        EXPECT_EQ(player.saved("coins", "totcoins"), 800);
+        EXPECT_EQ(player.saved("hard", "lev9suc"), 1);
+        EXPECT_EQ(player.saved("gmc", "fb"), 2);
+        EXPECT_EQ(player.saved_text("signin", "username"), "Zoë");
+        EXPECT_EQ(player.saved_text("cipher", "secret"), "ABCDE12345");
+        player.relaunch_and_resume();
+        player.solve();
+        EXPECT_THAT(player.dialogs.async_messages, IsEmpty());
+        EXPECT_THAT(player.log.errors, IsEmpty());
+    }
+}
+
 TEST(Progress, AWalletOrScoreAtTheLargestNumberDoesNotWrap) {
     auto player = Player::on_level(easy, 1, {.saved = "[coins]\ntotcoins=999999999\n[scores]\nscore=999999999"});
     player.solve();

@@ -101,7 +101,8 @@ std::optional<Disk::Stamp> FakeDisk::stamp(const std::string& name) {
 }
 
 std::optional<std::string> FakeDisk::read(const std::string& name) {
-    return files_.contains(name) && !unreadable.contains(name) ? std::optional(files_[name].bytes) : std::nullopt;
+    const bool readable = files_.contains(name) && !unreadable.contains(name);
+    return readable && files_[name].bytes.size() <= largest_file ? std::optional(files_[name].bytes) : std::nullopt;
 }
 
 bool FakeDisk::write(const std::string& name, std::string_view bytes) {

@@ -17,8 +17,6 @@ using namespace std::chrono_literals;
 
 constexpr mode_t owner_only = 0600;
 constexpr auto wait_for_other_copy = 2s; ///< It may be closing.
-/// Far more than the game ever writes. A link to a device, or a sparse file, would otherwise be read without end.
-constexpr std::size_t largest_readable = 1 << 20;
 
 Disk::Stamp digest(const struct stat& file) {
     constexpr Disk::Stamp prime = 0x100000001B3;
@@ -67,7 +65,7 @@ std::optional<std::string> PosixDisk::read(const std::string& name) {
     std::string bytes;
     std::array<char, 4096> block;
     while (const ssize_t count = ::read(file.descriptor(), block.data(), block.size())) {
-        if (count < 0 || bytes.size() + count > largest_readable)
+        if (count < 0 || bytes.size() + count > largest_file)
             return std::nullopt;
         bytes.append(block.data(), count);
     }

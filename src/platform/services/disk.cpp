@@ -4,7 +4,7 @@ namespace velquist {
 
 bool replace_file(Disk& disk, const std::string& name, std::string_view bytes) {
     const auto target = disk.target(name);
-    if (!target)
+    if (!target || bytes.size() > Disk::largest_file)
         return false;
     const std::string draft = *target + ".new";
     disk.remove(draft);

@@ -11,10 +11,13 @@ namespace velquist {
 struct Disk {
     /// Differs whenever a file's contents may have.
     using Stamp = std::uint64_t;
+    /// The most that a read takes, since a link to a device, or a sparse file, would otherwise be read without end.
+    static constexpr std::size_t largest_file = 1 << 20;
 
     virtual ~Disk() = default;
     /// Nothing only if the file is certainly absent: one that cannot be looked at still has a stamp.
     virtual std::optional<Stamp> stamp(const std::string& name) = 0;
+    /// Nothing for what is no regular file, or is larger than `largest_file`.
     virtual std::optional<std::string> read(const std::string& name) = 0;
     /// The name of the file that a link leads to, which may lie in another folder; nothing if it leads to no file.
     /// Any other name is its own target.
@@ -32,6 +35,7 @@ struct Disk {
 };
 
 /// Gives a file new contents so that a failure or a crash at any step leaves the old file or the new one, whole.
+/// Fails, and touches nothing, if the contents are too large to be read back.
 /// A link stays, and its target is replaced. The draft beside it is made afresh, whatever a crash or anything else
 /// left under its name, so that nothing is ever written through a link or into a folder there.
 bool replace_file(Disk& disk, const std::string& name, std::string_view bytes);

@@ -121,6 +121,16 @@ std::string Ini::print() const {
     return text;
 }
 
+void Ini::keep_only(const Filter& keep) {
+    Ini kept;
+    for (const auto& [name, lines, _] : sections_)
+        for (const auto& [key, value] : lines)
+            if (!key.empty() && keep(name, key))
+                kept.set(name, key, value);
+    kept.damaged_line_ = damaged_line_;
+    *this = std::move(kept);
+}
+
 const std::string* Ini::find(std::string_view section, std::string_view key) const {
     const auto found = sections_by_name_.find(section);
     if (found == sections_by_name_.end())

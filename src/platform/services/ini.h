@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,8 @@ namespace velquist {
 /// The contents of an INI file. Comments, unknown keys and the order of things survive a parse and a print.
 class Ini {
 public:
+    using Filter = std::function<bool(std::string_view section, std::string_view key)>;
+
     /// Never fails: what cannot be read is left out, and damaged_line() says so.
     static Ini parse(std::string_view text);
     /// Plain UTF-8, whatever the values hold: one that could be misread is quoted and escaped.
@@ -19,6 +22,8 @@ public:
     /// Null when the key is absent.
     const std::string* find(std::string_view section, std::string_view key) const;
     void set(std::string_view section, std::string_view key, std::string_view value);
+    /// Leaves out every comment and every entry that `keep` refuses, and so the sections that are then empty.
+    void keep_only(const Filter& keep);
 
     /// The first line that could not be read, counted from 1.
     std::optional<int> damaged_line() const { return damaged_line_; }

@@ -93,8 +93,15 @@ void IniFile::refresh() {
 }
 
 bool IniFile::save() {
-    const std::string text = contents().print();
-    if (access_ != Access::read || !copy_damaged_aside() || !replace_file(disk_, name_, text))
+    std::string text = contents().print();
+    if (access_ != Access::read)
+        return false;
+    if (text.size() > Disk::largest_file && own_) {
+        keep_damaged();
+        contents_.keep_only(own_);
+        text = contents_.print();
+    }
+    if (!copy_damaged_aside() || !replace_file(disk_, name_, text))
         return false;
     stamp_ = disk_.stamp(name_);
     unsaved_.clear();

@@ -15,6 +15,11 @@ public:
 
     IniFile(Disk& disk, Log& log, std::string name);
 
+    /// Names the entries that the game keeps. When a save would make the file too large to be read back, everything
+    /// else gives way, and the file as found is copied aside as a damaged one is. Until then nothing gives way, and
+    /// such a save fails.
+    void keep_when_full(Ini::Filter own) { own_ = std::move(own); }
+
     /// The whole part of the number stored, or `fallback` if the key holds no finite number.
     int read_number(std::string_view section, std::string_view key, int fallback);
     std::string read_string(std::string_view section, std::string_view key, std::string_view fallback);
@@ -49,6 +54,7 @@ private:
     Disk& disk_;
     Log& log_;
     std::string name_;
+    Ini::Filter own_;
 
     Access access_ = Access::untried;
     Ini contents_;

@@ -101,6 +101,9 @@ TEST_F(RealDisk, WhatCannotBeReadIsNotTakenForAbsentOrEmpty) {
         EXPECT_FALSE(disk.write(name, "")) << name;
     std::ofstream(folder.path() / "largest") << std::string(mebibyte, 'x');
     EXPECT_THAT(disk.read("largest"), Optional(SizeIs(mebibyte)));
+    EXPECT_FALSE(replace_file(disk, "largest", std::string(mebibyte + 1, 'y'))) << "it could not be read back";
+    EXPECT_FALSE(disk.stamp("largest.new"));
+    EXPECT_TRUE(replace_file(disk, "largest", std::string(mebibyte, 'z')));
 }
 
 TEST(SaveFolder, IsWaitedForWhileAnotherCopyCloses) {

@@ -1,0 +1,39 @@
+#include "progress/keys.h"
+#include "progress/progress.h"
+
+#include <set>
+
+namespace velquist {
+namespace {
+
+using Name = std::pair<std::string, std::string>;
+
+/// Every entry that the game reads or writes.
+std::set<Name> own_entries() {
+    using namespace keys;
+    std::set<Name> names;
+    const auto add = [&](const auto&... entries) { (names.emplace(entries.section, entries.key), ...); };
+    add(coins, diamond, total_score, resume_difficulty, resume_level, sound, music, getroom, player_id, player_name,
+        player_seen, credit_checked, first_solve, shared, purchased, yesterday, daycount, streaks, liked, followed,
+        subscribed, rated, tasks_done, gift);
+    for (const PlayTime& mark : State().play_time)
+        add(play_time(mark));
+    for (const Difficulty diffid : difficulties) {
+        const OfDifficulty& its = of[diffid];
+        add(its.wrong_answers, its.score, its.first_solves, its.dedicated);
+        for (int level = 1; level <= level_count; ++level)
+            add(its.reveal(level), its.remove(level), its.revans(level), its.solved(level), its.tries(level),
+                its.lock(level));
+    }
+    return names;
+}
+
+} // namespace
+
+void keep_own_entries(Game& game) {
+    game.settings.keep_when_full([own = own_entries()](std::string_view section, std::string_view key) {
+        return own.contains({std::string(section), std::string(key)});
+    });
+}
+
+} // namespace velquist
