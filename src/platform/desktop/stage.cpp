@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <thread>
+#include <utility>
 
 namespace velquist::desktop {
 namespace {
@@ -29,6 +30,8 @@ Stage::Stage(Window& window, Typesetter& typesetter, const Assets& assets)
 void Stage::run(engine::World& world) {
     clock_.restart(now());
     for (take_events(); !closed_ && !world.ended(); take_events()) {
+        if (std::exchange(notice_closed_, false))
+            world.cover_all();
         run_due_frames(world);
         show();
         std::this_thread::sleep_until(clock_.next_frame());
@@ -96,10 +99,12 @@ void Stage::route(const Event& event) {
     dialog->handle(event);
     if (dialog->outcome() == Dialog::Outcome::open)
         return;
-    if (dialog == blocking_)
+    if (dialog == blocking_) {
         blocking_ = nullptr;
-    else
+    } else {
         notices_.pop_front();
+        notice_closed_ = true;
+    }
 }
 
 Dialog* Stage::front_dialog() {

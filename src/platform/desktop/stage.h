@@ -39,6 +39,7 @@ private:
     DisplayList scene_;          ///< A copy, since a dialog may open while the game is refilling its own.
     Dialog* blocking_ = nullptr; ///< In front of any notice.
     std::list<Dialog> notices_;  ///< The asynchronous messages, which show in turn.
+    bool notice_closed_ = false; ///< Since the game last heard: it knows when its own blocking dialogs end.
     bool closed_ = false;
 };
 

@@ -49,7 +49,9 @@ class ScriptedGame final : public engine::World {
 public:
     using Script = std::vector<std::function<void()>>;
 
-    explicit ScriptedGame(Script script) : script_(std::move(script)) { start(Screen{}); }
+    explicit ScriptedGame(Script script, bool spends = false) : script_(std::move(script)), spends_(spends) {
+        start(Screen{});
+    }
     int frames_per_second() const override { return 1000; }
 
     std::vector<std::string> heard;
@@ -66,7 +68,11 @@ private:
         ScriptedGame& game;
     };
 
-    void build(Screen) override { adopt(std::make_unique<Listener>(*this), {}); }
+    void build(Screen) override {
+        auto listener = std::make_unique<Listener>(*this);
+        listener->spends = spends_;
+        adopt(std::move(listener), whole_screen.centre());
+    }
 
     // Each step waits out frames enough for all that the one before has sent.
     void step() {
@@ -79,6 +85,7 @@ private:
     }
 
     Script script_;
+    bool spends_;
     std::size_t next_ = 0;
     int frame_ = 0;
 };
@@ -89,8 +96,8 @@ protected:
     OnStage() { SDL_SetWindowSize(SDL_GetWindowFromID(1), design_size.width, design_size.height); }
 
     /// What reaches the game while it runs the script.
-    std::vector<std::string> play(ScriptedGame::Script script) {
-        ScriptedGame game(std::move(script));
+    std::vector<std::string> play(ScriptedGame::Script script, bool spends = false) {
+        ScriptedGame game(std::move(script), spends);
         stage.run(game);
         EXPECT_TRUE(game.ended());
         hovering = game.pointer().at.has_value();
@@ -142,6 +149,20 @@ TEST_F(OnStage, WhatClosesAMessageNeverReachesTheGame) {
         };
         EXPECT_THAT(play({blocking, asynchronous, close, [] { strike(SDLK_r); }}), ElementsAre("r"));
     }
+}
+
+// A blocking dialog ends when the game's own call returns, which the game knows; a notice ends in its own time.
+TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterANoticeOverItCloses) {
+    constexpr int second = 1000 / 20; // Steps of the script, at its rate.
+    ScriptedGame::Script script(second + 5, [] {});
+    script.emplace_back([&] { stage.message_async("Asynchronous"); });
+    script.emplace_back([] {
+        tap(message_ok);
+        tap(elsewhere); // The second click of a double click on the notice's OK.
+    });
+    script.insert(script.end(), second + 5, [] {});
+    script.emplace_back([] { tap(elsewhere); });
+    EXPECT_THAT(play(script, true), ElementsAre("press", "press", "release"));
 }
 
 TEST_F(OnStage, WhatWasAlreadyDownNeitherClosesNorEditsAPrompt) {
