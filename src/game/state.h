@@ -41,6 +41,16 @@ inline bool is_player_id(std::string_view text) {
     return text.size() == player_id_length && letters_and_digits(text) == text;
 }
 
+/// The most characters in a player's name, as the name prompt also allows.
+inline constexpr std::size_t longest_name = 80;
+
+/// What can be typed as a name: not too long, and no control characters.
+inline bool is_player_name(std::string_view text) {
+    const std::u32string characters = decode_utf8(text);
+    return characters.size() <= longest_name &&
+           std::ranges::none_of(characters, [](char32_t c) { return c < U' ' || c == U'\x7F'; });
+}
+
 constexpr bool is_difficulty(Difficulty diffid) {
     return diffid >= Difficulty::easy && diffid <= Difficulty::hard;
 }

@@ -11,6 +11,12 @@ constexpr Point from_grid(double x, double y) {
     return keyboard_corner + Point{scr_adjust_x(x), scr_adjust_y(y)};
 }
 
+/// Adds to the name that is being typed, which stays one that the settings file takes back.
+void type(State& state, std::string_view text) {
+    if (is_player_name(state.tempmem + std::string(text)))
+        state.tempmem += text;
+}
+
 /// Two pictures for one thing: as it is, and pressed or switched on.
 struct Faces {
     const Picture* plain;
@@ -122,7 +128,7 @@ private:
     }
 
     void act() override {
-        state().tempmem += currentKey();
+        type(state(), currentKey());
         if (!keyboard_.altLock)
             keyboard_.capsLock = false;
     }
@@ -195,13 +201,13 @@ private:
 
 struct obj_space : KeyPiece {
     explicit obj_space(KeyboardState& keyboard) : KeyPiece(Kind::obj_space, space_key, keyboard) {}
-    void act() override { state().tempmem += ' '; }
+    void act() override { type(state(), " "); }
 };
 
 struct obj_newline : KeyPiece {
     explicit obj_newline(KeyboardState& keyboard) : KeyPiece(Kind::obj_newline, small_key, keyboard) {}
 
-    void act() override { state().tempmem += '#'; }
+    void act() override { type(state(), "#"); }
     void on_draw(DisplayList& out) const override {
         draw_with_icon(out, Faces{art("spr_newline_icon"), art("spr_newline_icon_down")}(pressed_));
     }

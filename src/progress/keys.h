@@ -93,6 +93,13 @@ struct PlayerId : AnyText {
     }
 };
 
+/// As it can be typed.
+struct PlayerName : AnyText {
+    std::optional<Value> read(std::string_view text) const {
+        return is_player_name(text) ? std::optional(std::string(text)) : std::nullopt;
+    }
+};
+
 struct Unlocked {
     using Value = bool;
     static std::string_view word(Value value) { return value ? "unlkd" : "lkd"; }
@@ -144,7 +151,7 @@ inline const Entry<OnOrOff> music{"sound", "bkgaudio"};
 inline const Entry<SideScreen> getroom{"getroom", "getroom"};
 
 inline const Entry<PlayerId> player_id{"cipher", "secret"};
-inline const Entry<AnyText> player_name{"signin", "username"};
+inline const Entry<PlayerName> player_name{"signin", "username"};
 inline const Flag player_seen{"gameopen", "gamestatus"};
 inline const Flag credit_checked{"purchase", "chkstatus"};
 

@@ -53,6 +53,23 @@ TEST_F(Keyboard, TypesOnAllItsLayersAndSavesTheName) {
     EXPECT_THAT(player.banners.calls, EndsWith("on0@0,0 move0@700,0 off1 "));
 }
 
+TEST_F(Keyboard, TypesNoLongerANameThanTheSettingsFileTakesBack) {
+    player.wait(40);
+    for (int key = 0; key < 45; ++key) {
+        type({"q"});
+        player.tap(Kind::obj_space);
+    }
+    type({"save"});
+    EXPECT_EQ(player.saved_text("signin", "username"), [] {
+        std::string name;
+        while (name.size() < 80)
+            name += "q ";
+        return name;
+    }());
+    player.relaunch();
+    EXPECT_EQ(player.state().username, player.saved_text("signin", "username"));
+}
+
 TEST_F(Keyboard, AHeldKeyShowsAPreviewAndAHeldDeleteRepeats) {
     player.wait(40);
     type({"q", "w", "e", "r"});

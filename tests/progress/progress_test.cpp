@@ -158,7 +158,8 @@ TEST(Progress, AValueThatTheGameCouldNotHaveWrittenIsAsUnreadableAsOneThatIsNoNu
         written(keys::getroom, {"no", "buycoins", "achieve"}, {"yes", "rm_help", ""}),
         written(keys::player_id, {"ABCDE12345", "0123456789"},
                 {"\u00e9\u00e9\u00e9\u00e9\u00e9", "ABCDE1234", "ABCDE123456", "ABCD-12345", "a", "null"}),
-        written(keys::player_name, {"guest", "\u00e9\u00e9\u00e9\u00e9\u00e9", "a"}, {}),
+        written(keys::player_name, {"guest", "\u00e9\u00e9\u00e9\u00e9\u00e9", "a", std::string(80, 'n')},
+                {std::string(81, 'n'), std::string(300'000, '\x01'), "Ann\tBob", "Ann\x7F"}),
     };
     auto player = Player::on_menu();
     for (const Written& entry : entries)
