@@ -79,9 +79,7 @@ Http::RequestId Game::request(Http::Method method, std::string_view path, Query 
 }
 
 std::optional<Http::RequestId> Game::request_to_keep(Http::Method method, std::string_view path, Query query) {
-    // Saving what waits tells whether the file takes writes. One that could not be read at launch takes none: by now
-    // the loading screen has written to it.
-    if (!settings.flush_all())
+    if (!settings.takes_writes())
         return std::nullopt;
     return request(method, path, query);
 }

@@ -49,16 +49,18 @@ TEST(StartUp, TheMenuWaitsForANewIdWhichIsKeptOnlyIfItIsValid) {
 }
 
 TEST(StartUp, ALaunchThatCannotSaveAsksForNoIdAndGoesOn) {
-    for (const bool unreadable : {true, false}) {
-        Player player({.saved = "[coins]\ntotcoins=7\n", .has_id = false});
+    const std::pair<const char*, bool> cases[] = {
+        {"[coins]\ntotcoins=7\n", true}, {"[coins]\ntotcoins=7\n", false}, {"[purchase]\nchkstatus=0\n", false}};
+    for (const auto& [saved, unreadable] : cases) {
+        Player player({.saved = saved, .has_id = false});
         if (unreadable)
             player.disk.unreadable.insert(save_file);
         else
             player.disk.steps_until_failure = 0;
         player.launch();
-        EXPECT_EQ(player.wait_for(rm_main), 91) << unreadable;
-        EXPECT_THAT(player.http.requests, IsEmpty()) << unreadable;
-        EXPECT_EQ(player.state().cipher, State::nobody) << unreadable;
+        EXPECT_EQ(player.wait_for(rm_main), 91) << saved << unreadable;
+        EXPECT_THAT(player.http.requests, IsEmpty()) << saved << unreadable;
+        EXPECT_EQ(player.state().cipher, State::nobody) << saved << unreadable;
     }
 }
 

@@ -66,6 +66,10 @@ bool IniFile::flush_all() {
     return flush();
 }
 
+bool IniFile::takes_writes() {
+    return unsaved_.empty() && !saved_once_ ? save() : flush_all();
+}
+
 Ini& IniFile::contents() {
     if (!refreshed_ && access_ != Access::never_read)
         refresh();
@@ -105,6 +109,7 @@ bool IniFile::save() {
         return false;
     stamp_ = disk_.stamp(name_);
     unsaved_.clear();
+    saved_once_ = true;
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     bool flush();
     /// A flush that also tries again what an earlier one could not save.
     bool flush_all();
+    /// Whether the disk takes the file: a flush_all, which with nothing to save and no save yet in this launch writes
+    /// the file anew as it stands.
+    bool takes_writes();
 
 private:
     /// How things stood when the file was last looked at.
@@ -66,6 +69,7 @@ private:
     bool refreshed_ = false; ///< Since the last flush.
     bool written_ = false;   ///< Since the last flush.
     bool failing_ = false;   ///< The last save failed, and that has been reported.
+    bool saved_once_ = false;
 };
 
 } // namespace velquist
