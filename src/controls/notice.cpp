@@ -5,6 +5,8 @@ namespace {
 
 /// The text, and on the level select the Cancel, wait this long.
 constexpr int opening_frames = 15;
+/// Longer than a double click: the level buttons under a notice wait this long after its Cancel.
+constexpr int guard_frames = 50;
 
 constexpr Numbered<std::string_view, 11, Notice> notice_texts{{
     "Insufficient Coins",

@@ -6,9 +6,6 @@
 
 namespace velquist {
 
-/// Longer than a double click: the level buttons under a notice wait this long after its Cancel.
-inline constexpr int guard_frames = 50;
-
 /// Opens it with the text of a notice.
 void scr_msgnotify(Game& game, Notice msgdet);
 /// Opens it with any text, which must outlive it.

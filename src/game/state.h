@@ -223,7 +223,7 @@ struct State {
     };
     std::optional<ListRequest> list_request;
 
-    bool has_player_id() const { return cipher != nobody && cipher != failed_request; }
+    bool has_player_id() const { return is_player_id(cipher); }
     /// Level 1 is, and so are a level after a solved one and one that was unlocked, of the difficulty that `levsuc`
     /// and `levelc` hold.
     bool is_open(int level) const { return level == 1 || levsuc[level - 1] || levelc[level]; }

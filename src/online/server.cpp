@@ -51,7 +51,7 @@ void scr_savepurchasecoins(Game& game, Credit credit) {
 void obj_mcipupdate::on_create() {
     if (state().gameopen || !game().connected())
         return;
-    if (state().has_player_id() && state().cipher.size() <= player_id_length)
+    if (state().has_player_id())
         game().request(Http::Method::post, "/game/uniquecustomerid/cipupdate.php", {{"customer_id", state().cipher}});
     set_player_seen(game(), true);
 }

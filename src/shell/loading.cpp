@@ -55,7 +55,7 @@ public:
         state().today = game().services.clock.weekday();
         load_name(game());
         load_player_id(game());
-        if (!valid_player_id() && game().require_connection())
+        if (!state().has_player_id() && game().require_connection())
             scr_getcipher();
         set_timer(tick, 1);
     }
@@ -87,7 +87,7 @@ public:
         if (!game().connected())
             return;
         state().cipher = player_id_in(reply);
-        if (valid_player_id())
+        if (state().has_player_id())
             scr_savecipher(game());
     }
 
@@ -108,7 +108,6 @@ public:
 private:
     enum Timer { tick, offline_notice };
 
-    bool valid_player_id() const { return state().cipher.size() == player_id_length; }
     /// The player id is settled, for better or worse.
     bool gohome() const { return !request_; }
 
