@@ -64,6 +64,20 @@ TEST(Career, AllThreeHundredLevelsAddUp) {
         EXPECT_EQ(player.saved("blazer", achievement), 1);
     for (const char* not_earned : {"social", "purchase", "dayblazcol", "5min"})
         EXPECT_FALSE(player.saved("blazer", not_earned));
+
+    // All that a career wrote is the game's own, so a save that must make room keeps every entry of it.
+    const std::string career = player.disk.contents(save_file);
+    std::vector<std::pair<std::string, std::string>> entries;
+    Ini::parse(career).keep_only([&](std::string_view section, std::string_view key) {
+        entries.emplace_back(section, key);
+        return true;
+    });
+    player.disk.put(save_file, career + "\n[notes]\nscrawl=" + std::string(300'000, '\x01'));
+    player.relaunch();
+    const Ini trimmed = Ini::parse(player.disk.contents(save_file));
+    EXPECT_FALSE(trimmed.find("notes", "scrawl"));
+    for (const auto& [section, key] : entries)
+        EXPECT_TRUE(trimmed.find(section, key)) << section << " " << key;
 }
 
 } // namespace
