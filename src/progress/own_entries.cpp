@@ -1,18 +1,25 @@
 #include "progress/keys.h"
 #include "progress/progress.h"
 
-#include <set>
+#include <functional>
+#include <map>
 
 namespace velquist {
 namespace {
 
 using Name = std::pair<std::string, std::string>;
+using Readable = std::function<bool(std::string_view value)>;
 
-/// Every entry that the game reads or writes.
-std::set<Name> own_entries() {
+/// Every entry that the game reads or writes, and which of its values the game could have written.
+std::map<Name, Readable> own_entries() {
     using namespace keys;
-    std::set<Name> names;
-    const auto add = [&](const auto&... entries) { (names.emplace(entries.section, entries.key), ...); };
+    std::map<Name, Readable> names;
+    const auto add = [&](const auto&... entries) {
+        (names.emplace(
+             Name{entries.section, entries.key},
+             [spelling = entries.spelling](std::string_view value) { return spelling.read(value).has_value(); }),
+         ...);
+    };
     add(coins, diamond, total_score, resume_difficulty, resume_level, sound, music, getroom, player_id, player_name,
         player_seen, credit_checked, first_solve, shared, purchased, yesterday, daycount, streaks, liked, followed,
         subscribed, rated, tasks_done, gift);
@@ -31,9 +38,11 @@ std::set<Name> own_entries() {
 } // namespace
 
 void keep_own_entries(Game& game) {
-    game.settings.keep_when_full([own = own_entries()](std::string_view section, std::string_view key) {
-        return own.contains({std::string(section), std::string(key)});
-    });
+    game.settings.keep_when_full(
+        [own = own_entries()](std::string_view section, std::string_view key, std::string_view value) {
+            const auto found = own.find({std::string(section), std::string(key)});
+            return found != own.end() && found->second(value);
+        });
 }
 
 } // namespace velquist

@@ -128,7 +128,8 @@ TEST_F(SettingsFile, WhatTheGameDoesNotKnowGivesWaySoThatTheFileCanBeReadBack) {
         EXPECT_EQ(disk.contents("file"), found);
 
         IniFile file(disk, log, "file");
-        file.keep_when_full([](std::string_view section, std::string_view) { return section == "coins"; });
+        file.keep_when_full(
+            [](std::string_view section, std::string_view, std::string_view) { return section == "coins"; });
         file.write_number("coins", "totcoins", 9);
         file.write_number("coins", "added", 9);
         ASSERT_TRUE(file.flush());

@@ -76,11 +76,17 @@ TEST(Progress, TheFirstFailureToSaveInALaunchIsShown) {
 }
 
 TEST(Progress, ASaveThatWouldBeTooLargeToReadBackKeepsOnlyTheGamesOwnEntries) {
-    const std::string own = "[signin]\nusername=Zoë\n[gmc]\nfb=2\n[coins]\ntotcoins=700\n[hard]\nlev9suc=1\n";
+    const std::string rest = "[gmc]\nfb=2\n[coins]\ntotcoins=700\n[hard]\nlev9suc=1\n";
+    const std::string own = "[signin]\nusername=Zoë\n" + rest;
     std::string near_the_limit = own + "[notes]\n";
     while (near_the_limit.size() < Disk::largest_file - 100)
         near_the_limit += "; a comment that the game adds nothing to\n";
-    for (const std::string& saved : {own + "[notes]\nblob=" + std::string(300'000, '\x01') + "\n", near_the_limit}) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {own + "[notes]\nblob=" + std::string(300'000, '\x01') + "\n", "Zoë"},
+        {near_the_limit, "Zoë"},
+        {"[signin]\nusername=" + std::string(300'000, '\x01') + "\n" + rest, std::nullopt}, // Not a name it could take.
+    };
+    for (const auto& [saved, name] : cases) {
         auto player = Player::on_level(easy, 1, {.saved = saved});
         player.solve();
         player.go_on();
@@ -89,7 +95,7 @@ TEST(Progress, ASaveThatWouldBeTooLargeToReadBackKeepsOnlyTheGamesOwnEntries) {
         EXPECT_EQ(player.saved("coins", "totcoins"), 800);
         EXPECT_EQ(player.saved("hard", "lev9suc"), 1);
         EXPECT_EQ(player.saved("gmc", "fb"), 2);
-        EXPECT_EQ(player.saved_text("signin", "username"), "Zoë");
+        EXPECT_EQ(player.saved_text("signin", "username"), name);
         EXPECT_EQ(player.saved_text("cipher", "secret"), "ABCDE12345");
         player.relaunch_and_resume();
         player.solve();

@@ -68,7 +68,7 @@ TEST(Career, AllThreeHundredLevelsAddUp) {
     // All that a career wrote is the game's own, so a save that must make room keeps every entry of it.
     const std::string career = player.disk.contents(save_file);
     std::vector<std::pair<std::string, std::string>> entries;
-    Ini::parse(career).keep_only([&](std::string_view section, std::string_view key) {
+    Ini::parse(career).keep_only([&](std::string_view section, std::string_view key, std::string_view) {
         entries.emplace_back(section, key);
         return true;
     });

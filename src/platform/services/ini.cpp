@@ -125,7 +125,7 @@ void Ini::keep_only(const Filter& keep) {
     Ini kept;
     for (const auto& [name, lines, _] : sections_)
         for (const auto& [key, value] : lines)
-            if (!key.empty() && keep(name, key))
+            if (!key.empty() && keep(name, key, value))
                 kept.set(name, key, value);
     kept.damaged_line_ = damaged_line_;
     *this = std::move(kept);

@@ -12,7 +12,7 @@ namespace velquist {
 /// The contents of an INI file. Comments, unknown keys and the order of things survive a parse and a print.
 class Ini {
 public:
-    using Filter = std::function<bool(std::string_view section, std::string_view key)>;
+    using Filter = std::function<bool(std::string_view section, std::string_view key, std::string_view value)>;
 
     /// Never fails: what cannot be read is left out, and damaged_line() says so.
     static Ini parse(std::string_view text);

@@ -15,9 +15,9 @@ public:
 
     IniFile(Disk& disk, Log& log, std::string name);
 
-    /// Names the entries that the game keeps. When a save would make the file too large to be read back, everything
-    /// else gives way, and the file as found is copied aside as a damaged one is. Until then nothing gives way, and
-    /// such a save fails.
+    /// Names the entries that the game keeps, with values that it can read. When a save would make the file too large
+    /// to be read back, everything else gives way, and the file as found is copied aside as a damaged one is. Until
+    /// then nothing gives way, and such a save fails.
     void keep_when_full(Ini::Filter own) { own_ = std::move(own); }
 
     /// The whole part of the number stored, or `fallback` if the key holds no finite number.
