@@ -47,8 +47,7 @@ inline constexpr std::size_t longest_name = 80;
 /// What can be typed as a name: not too long, and no control characters.
 inline bool is_player_name(std::string_view text) {
     const std::u32string characters = decode_utf8(text);
-    return characters.size() <= longest_name &&
-           std::ranges::none_of(characters, [](char32_t c) { return c < U' ' || c == U'\x7F'; });
+    return characters.size() <= longest_name && std::ranges::none_of(characters, is_control);
 }
 
 constexpr bool is_difficulty(Difficulty diffid) {

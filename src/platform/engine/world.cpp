@@ -199,10 +199,10 @@ bool World::covered(std::size_t place_in_stack) const {
     constexpr double across[] = {0.05, 0.5, 0.95};
     for (std::size_t place = place_in_stack + 1; place < stack_.size(); ++place) {
         const Entity& over = *stack_[place];
-        if (over.live() && over.veils)
-            return true;
-        if (!over.live() || !over.keeps_taps)
+        if (!over.live() || !(over.veils || over.keeps_taps))
             continue;
+        if (over.veils)
+            return true;
         for (const double x : across)
             for (const double y : across)
                 if (over.covers({area.left + x * (area.right - area.left), area.top + y * (area.bottom - area.top)}))

@@ -66,10 +66,10 @@ private:
     bool damaged_ = false;             ///< A save would lose some of the file as found.
     std::map<std::pair<std::string, std::string>, std::string> unsaved_;
 
-    bool refreshed_ = false; ///< Since the last flush.
-    bool written_ = false;   ///< Since the last flush.
-    bool failing_ = false;   ///< The last save failed, and that has been reported.
-    bool saved_once_ = false;
+    bool refreshed_ = false;  ///< Since the last flush.
+    bool written_ = false;    ///< Since the last flush.
+    bool failing_ = false;    ///< The last save failed, and that has been reported.
+    bool saved_once_ = false; ///< In this launch.
 };
 
 } // namespace velquist
