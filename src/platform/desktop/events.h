@@ -26,6 +26,11 @@ using Event = std::variant<PointerMoved, PointerPressed, PointerReleased, Pointe
 
 std::vector<Event> translate(const SDL_Event& event, const Viewport& viewport);
 
+/// Whether the window system tells that something may have lain over the window, or that the window changed under the
+/// pointer, so that what the game drew may not be what the player saw. The pointer's coming in is left out: whether
+/// it counts depends on what brought it.
+bool may_have_been_covered(const SDL_WindowEvent& event);
+
 constexpr bool is_back_key(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }

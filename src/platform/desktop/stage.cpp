@@ -30,7 +30,7 @@ Stage::Stage(Window& window, Typesetter& typesetter, const Assets& assets)
 void Stage::run(engine::World& world) {
     clock_.restart(now());
     for (take_events(); !closed_ && !world.ended(); take_events()) {
-        if (std::exchange(notice_closed_, false))
+        if (std::exchange(covered_, false))
             world.cover_all();
         run_due_frames(world);
         show();
@@ -87,8 +87,21 @@ void Stage::take_events() {
         closed_ |= event.type == SDL_QUIT;
         if (event.type == SDL_WINDOWEVENT)
             window_.handle(event.window);
+        note_cover(event);
         for (const Event& translated : translate(event, Viewport(window_.size())))
             route(translated);
+    }
+    covered_ |= std::exchange(entered_, false);
+}
+
+// With a compositor, another program's window that closes over ours may leave no word at all. The pointer that comes
+// back in from over it is a sign too, unless a touch brought the pointer: the touch's own press then comes with it.
+void Stage::note_cover(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        entered_ |= event.window.event == SDL_WINDOWEVENT_ENTER;
+        covered_ |= may_have_been_covered(event.window);
+    } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.which == SDL_TOUCH_MOUSEID) {
+        entered_ = false;
     }
 }
 
@@ -103,7 +116,7 @@ void Stage::route(const Event& event) {
         blocking_ = nullptr;
     } else {
         notices_.pop_front();
-        notice_closed_ = true;
+        covered_ = true;
     }
 }
 

@@ -27,6 +27,7 @@ private:
     void run_due_frames(engine::World& world);
     void block_on(Dialog& dialog);
     void take_events();
+    void note_cover(const SDL_Event& event);
     void route(const Event& event);
     Dialog* front_dialog();
     void show();
@@ -39,7 +40,10 @@ private:
     DisplayList scene_;          ///< A copy, since a dialog may open while the game is refilling its own.
     Dialog* blocking_ = nullptr; ///< In front of any notice.
     std::list<Dialog> notices_;  ///< The asynchronous messages, which show in turn.
-    bool notice_closed_ = false; ///< Since the game last heard: it knows when its own blocking dialogs end.
+    /// Since the game last heard, something outside it may have lain over it: a notice, or another program's window.
+    /// It knows when its own blocking dialogs end.
+    bool covered_ = false;
+    bool entered_ = false; ///< The pointer came in, in the events being taken, and no touch has yet brought it.
     bool closed_ = false;
 };
 

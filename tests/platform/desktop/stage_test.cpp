@@ -165,6 +165,49 @@ TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterANoticeOverItCloses) {
     EXPECT_THAT(play(script, true), ElementsAre("press", "press", "release"));
 }
 
+void window_event(SDL_WindowEventID id) {
+    push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(id)}});
+}
+
+// Another program's window may have lain over the game's, or the window changed under the pointer. The pointer that
+// comes back in is such a sign too, but not where a touch brings it along with its own press.
+TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterAnythingMayHaveLainOverTheWindow) {
+    constexpr int second = 1000 / 20;
+    const std::function<void()> signs[] = {
+        [] { window_event(SDL_WINDOWEVENT_SHOWN); },
+        [] { window_event(SDL_WINDOWEVENT_EXPOSED); },
+        [] { window_event(SDL_WINDOWEVENT_RESTORED); },
+        [] { window_event(SDL_WINDOWEVENT_SIZE_CHANGED); },
+        [] { window_event(SDL_WINDOWEVENT_FOCUS_GAINED); },
+        [] { window_event(SDL_WINDOWEVENT_MOVED); },
+        [] {
+            window_event(SDL_WINDOWEVENT_LEAVE);
+            window_event(SDL_WINDOWEVENT_ENTER);
+        },
+        [] {
+            window_event(SDL_WINDOWEVENT_ENTER);
+            push({.motion = {.type = SDL_MOUSEMOTION, .x = elsewhere.x, .y = elsewhere.y}});
+            tap(elsewhere);
+        },
+    };
+    for (const auto& sign : signs) {
+        ScriptedGame::Script script(second + 5, [] {});
+        script.emplace_back(sign);
+        script.emplace_back([] { tap(elsewhere); });
+        script.insert(script.end(), second + 5, [] {});
+        script.emplace_back([] { tap(elsewhere); });
+        const auto heard = play(script, true);
+        EXPECT_EQ(std::ranges::count(heard, "release"), 1);
+        EXPECT_EQ(heard.back(), "release");
+    }
+    ScriptedGame::Script touch(second + 5, [] {});
+    touch.emplace_back([] {
+        window_event(SDL_WINDOWEVENT_ENTER);
+        tap(elsewhere, SDL_TOUCH_MOUSEID);
+    });
+    EXPECT_THAT(play(touch, true), ElementsAre("press", "release"));
+}
+
 TEST_F(OnStage, WhatWasAlreadyDownNeitherClosesNorEditsAPrompt) {
     const auto hold = [] {
         button(SDL_MOUSEBUTTONDOWN, prompt_cancel);
