@@ -55,24 +55,32 @@ TEST_F(SettingsFile, AnyTextComesBackUnchangedAndAddsNoKey) {
     EXPECT_EQ(disk.contents("file"), "[signin]\nusername=Zoë = [x]\n") << "quoted only when it must be";
 }
 
-TEST(Saving, AFailureOrAPowerCutAtAnyStepLeavesTheOldFileOrTheNew) {
+// A file left under the draft's name may be another's, and stays as it is.
+TEST(Saving, AFailureOrAPowerCutAtAnyStepLeavesTheOldFileOrTheNewAndNothingElseOfTheGamesOwn) {
     const std::string before = "[s]\na=1\nb=1\n";
     const std::string after = "[s]\na=2\nb=2\n";
-    for (const bool folder_survives : {false, true}) {
-        bool saved = false;
-        for (int steps = 0; !saved; ++steps) {
-            FakeDisk disk;
-            FakeLog log;
-            disk.put("file", before);
-            disk.steps_until_failure = steps;
-            IniFile file(disk, log, "file");
-            file.write_number("s", "a", 2);
-            file.write_number("s", "b", 2);
-            saved = file.flush();
-            EXPECT_EQ(log.errors.size(), saved ? 0 : 1);
-            EXPECT_THAT(disk.contents("file"), AnyOf(before, after)) << steps;
-            disk.lose_power(folder_survives);
-            EXPECT_THAT(disk.contents("file"), AnyOf(saved ? after : before, after)) << steps;
+    for (const std::string leftover : {"", "another's"}) {
+        for (const bool folder_survives : {false, true}) {
+            bool saved = false;
+            for (int steps = 0; !saved; ++steps) {
+                FakeDisk disk;
+                FakeLog log;
+                disk.put("file", before);
+                if (!leftover.empty())
+                    disk.put("file.new", leftover);
+                disk.steps_until_failure = steps;
+                IniFile file(disk, log, "file");
+                file.write_number("s", "a", 2);
+                file.write_number("s", "b", 2);
+                saved = file.flush();
+                EXPECT_EQ(log.errors.size(), saved ? 0 : 1);
+                EXPECT_THAT(disk.contents("file"), AnyOf(before, after)) << steps;
+                EXPECT_EQ(disk.contents("file.new"), leftover) << steps;
+                EXPECT_FALSE(disk.stamp(leftover.empty() ? "file.new" : "file.new2")) << steps;
+                disk.lose_power(folder_survives);
+                EXPECT_THAT(disk.contents("file"), AnyOf(saved ? after : before, after)) << steps;
+                EXPECT_EQ(disk.contents("file.new"), leftover) << steps;
+            }
         }
     }
 }

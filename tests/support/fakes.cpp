@@ -105,12 +105,12 @@ std::optional<std::string> FakeDisk::read(const std::string& name) {
     return readable && files_[name].bytes.size() <= largest_file ? std::optional(files_[name].bytes) : std::nullopt;
 }
 
-bool FakeDisk::write(const std::string& name, std::string_view bytes) {
+Disk::Written FakeDisk::write(const std::string& name, std::string_view bytes) {
     if (files_.contains(name))
-        return false;
+        return Written::taken;
     const bool whole = step();
     files_[name] = {std::string(whole ? bytes : bytes.substr(0, bytes.size() / 2)), ++latest_stamp_};
-    return whole;
+    return whole ? Written::whole : Written::failed;
 }
 
 bool FakeDisk::sync(const std::string& name) {

@@ -137,7 +137,7 @@ public:
     std::optional<Stamp> stamp(const std::string& name) override;
     std::optional<std::string> read(const std::string& name) override;
     std::optional<std::string> target(const std::string& name) override { return name; }
-    bool write(const std::string& name, std::string_view bytes) override;
+    Written write(const std::string& name, std::string_view bytes) override;
     bool sync(const std::string& name) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool sync_folder(const std::string& name) override;

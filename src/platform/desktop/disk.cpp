@@ -80,15 +80,17 @@ std::optional<std::string> PosixDisk::target(const std::string& name) {
     return std::filesystem::is_regular_file(path, error) ? std::optional(path.string()) : std::nullopt;
 }
 
-bool PosixDisk::write(const std::string& name, std::string_view bytes) {
+Disk::Written PosixDisk::write(const std::string& name, std::string_view bytes) {
     const File file(path_of(name), O_WRONLY | O_CREAT | O_EXCL); // Never through a link, nor into another's file.
+    if (file.descriptor() < 0 && errno == EEXIST)
+        return Written::taken;
     do {
         const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
         if (count < 0)
-            return false;
+            return Written::failed;
         bytes.remove_prefix(count);
     } while (!bytes.empty());
-    return true;
+    return Written::whole;
 }
 
 bool PosixDisk::sync(const std::string& name) {
@@ -106,8 +108,7 @@ bool PosixDisk::sync_folder(const std::string& name) {
 }
 
 void PosixDisk::remove(const std::string& name) {
-    std::error_code error;
-    std::filesystem::remove_all(path_of(name), error);
+    ::unlink(path_of(name).c_str());
 }
 
 // The empty path names no file, whereas a bare name would be looked for in the working folder.

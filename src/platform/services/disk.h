@@ -14,6 +14,13 @@ struct Disk {
     /// The most that a read takes, since a link to a device, or a sparse file, would otherwise be read without end.
     static constexpr std::size_t largest_file = 1 << 20;
 
+    /// What came of a write.
+    enum class Written {
+        whole,
+        taken,  ///< Something had the name already, and nothing was touched.
+        failed, ///< Whatever was made may hold any part of the bytes.
+    };
+
     virtual ~Disk() = default;
     /// Nothing only if the file is certainly absent: one that cannot be looked at still has a stamp.
     virtual std::optional<Stamp> stamp(const std::string& name) = 0;
@@ -22,22 +29,23 @@ struct Disk {
     /// The name of the file that a link leads to, which may lie in another folder; nothing if it leads to no file.
     /// Any other name is its own target.
     virtual std::optional<std::string> target(const std::string& name) = 0;
-    /// Creates a new file, and fails if anything has the name already. A failure, or a crash before sync, may leave
-    /// any part of the bytes.
-    virtual bool write(const std::string& name, std::string_view bytes) = 0;
+    /// Creates a new file, never where anything has the name already. A crash before sync may leave any part of the
+    /// bytes.
+    virtual Written write(const std::string& name, std::string_view bytes) = 0;
     virtual bool sync(const std::string& name) = 0;
     /// Atomic, but a crash before sync_folder may undo it.
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     /// The folder in which that file lies.
     virtual bool sync_folder(const std::string& name) = 0;
-    /// Whatever has the name: a file, a link but not its target, or a folder with all that is in it.
+    /// A file, or a link but not its target. Never a folder.
     virtual void remove(const std::string& name) = 0;
 };
 
 /// Gives a file new contents so that a failure or a crash at any step leaves the old file or the new one, whole.
 /// Fails, and touches nothing, if the contents are too large to be read back.
-/// A link stays, and its target is replaced. The draft beside it is made afresh, whatever a crash or anything else
-/// left under its name, so that nothing is ever written through a link or into a folder there.
+/// A link stays, and its target is replaced. The draft beside it takes the first name of `.new`, `.new2` and so on
+/// that nothing has, so that nothing is ever written through a link or into a folder there. Only a draft that it made
+/// itself is ever removed.
 bool replace_file(Disk& disk, const std::string& name, std::string_view bytes);
 
 } // namespace velquist

@@ -21,30 +21,60 @@ protected:
     PosixDisk disk{folder.path()};
 };
 
-TEST_F(RealDisk, AReplacedFileIsWholeAndItsOwnersAlone) {
+/// What stands at a path and within it, as text, without following links.
+std::string what_stands_at(const fs::path& path) {
+    std::string text;
+    const auto note = [&](const fs::path& at) {
+        const auto status = fs::symlink_status(at);
+        std::ifstream file(fs::is_regular_file(status) ? at : fs::path());
+        text += at.string() + ' ' + std::to_string(static_cast<int>(status.type())) + ' ' +
+                (fs::is_symlink(status) ? fs::read_symlink(at).string() : "") +
+                std::string(std::istreambuf_iterator<char>(file), {}) + '\n';
+    };
+    note(path);
+    if (fs::is_directory(fs::symlink_status(path)))
+        for (const auto& entry : fs::recursive_directory_iterator(path))
+            note(entry.path());
+    return text;
+}
+
+TEST_F(RealDisk, AReplacedFileIsWholeAndItsOwnersAloneAndSoIsWhatHasTheDraftsName) {
     const fs::path draft = folder.path() / "save.new";
     const fs::path other = folder.path() / "other";
+    fs::create_directories(other / "inside");
+    std::ofstream(other / "inside/file") << "another file";
     // What a crash, or anything else, may have left under the draft's name.
     const std::function<void()> leftovers[] = {
         [&] { std::ofstream(draft) << "a longer draft, left by a crash and readable by all"; },
-        [&] { fs::create_symlink(other, draft); },
-        [&] { fs::create_hard_link(other, draft); },
+        [&] { fs::create_symlink(other / "inside/file", draft); },
+        [&] { fs::create_hard_link(other / "inside/file", draft); },
         [&] { fs::create_symlink("nowhere", draft); },
-        [&] { fs::create_directories(draft / "inside"); },
+        [&] { fs::copy(other, draft, fs::copy_options::recursive); },
+        [&] { fs::create_symlink(other, draft); },
         [&] { mkfifo(draft.c_str(), 0600); },
+        [&] {
+            fs::create_directories(draft.string() + "2/inside");
+            std::ofstream(draft) << "two taken";
+        },
     };
     const std::string bytes = std::string(10'000, '\0') + "\r\n\xFF";
     for (const auto& leave : leftovers) {
-        std::ofstream(other) << "another file";
+        leave();
+        const std::string left = what_stands_at(draft) + what_stands_at(draft.string() + "2");
         for (const std::string& contents : {std::string("short"), bytes, std::string()}) {
-            leave();
             ASSERT_TRUE(replace_file(disk, "save", contents));
             EXPECT_EQ(disk.read("save"), contents);
             EXPECT_EQ(fs::status(folder.path() / "save").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-            EXPECT_FALSE(disk.stamp("save.new"));
-            EXPECT_EQ(disk.read("other"), "another file") << "nothing is written through the draft";
+            EXPECT_EQ(what_stands_at(draft) + what_stands_at(draft.string() + "2"), left);
+            EXPECT_EQ(disk.read("other/inside/file"), "another file") << "nothing is written through the draft";
         }
+        fs::remove_all(draft);
+        fs::remove_all(draft.string() + "2");
     }
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.path()))
+        names.push_back(entry.path().filename());
+    EXPECT_THAT(names, UnorderedElementsAre("other", "save")) << "no draft of the game's own is left";
 }
 
 TEST_F(RealDisk, ALinkStaysAndItsTargetIsReplaced) {
@@ -57,10 +87,14 @@ TEST_F(RealDisk, ALinkStaysAndItsTargetIsReplaced) {
 
     std::ofstream(target) << "old";
     fs::create_hard_link(target, folder.path() / "old");
+    fs::create_directories(folder.path() / "elsewhere/target.new/inside");
+    std::ofstream(folder.path() / "elsewhere/target.new/notes") << "another's";
+    const std::string left = what_stands_at(folder.path() / "elsewhere/target.new");
     EXPECT_TRUE(replace_file(disk, "save", "new"));
     EXPECT_TRUE(fs::is_symlink(folder.path() / "save"));
     EXPECT_EQ(disk.read("elsewhere/target"), "new");
     EXPECT_EQ(disk.read("old"), "old") << "replaced whole, and not written over";
+    EXPECT_EQ(what_stands_at(folder.path() / "elsewhere/target.new"), left);
 }
 
 TEST_F(RealDisk, TheStampChangesWithTheFileAndOnlyThen) {
@@ -98,7 +132,7 @@ TEST_F(RealDisk, WhatCannotBeReadIsNotTakenForAbsentOrEmpty) {
         EXPECT_FALSE(disk.read(name)) << name;
     }
     for (const char* name : {"folder", "loop"})
-        EXPECT_FALSE(disk.write(name, "")) << name;
+        EXPECT_EQ(disk.write(name, ""), Disk::Written::taken) << name;
     std::ofstream(folder.path() / "largest") << std::string(mebibyte, 'x');
     EXPECT_THAT(disk.read("largest"), Optional(SizeIs(mebibyte)));
     EXPECT_FALSE(replace_file(disk, "largest", std::string(mebibyte + 1, 'y'))) << "it could not be read back";
