@@ -25,7 +25,7 @@ desktop::Assets assets_in(const std::filesystem::path& folder) {
 void play_on_desktop(const std::filesystem::path& data) {
     const Publisher publisher = load_data_file(data / "publisher.ini", Publisher::parse);
     const Catalogue catalogue = load_data_file(data / "riddles.tsv", Catalogue::parse);
-    desktop::Desktop desktop(assets_in(data), publisher.server);
+    desktop::Desktop desktop(assets_in(data), publisher.server, saved_files);
     const Services services = desktop.services();
     App app(services, publisher, catalogue);
     app.launch();

@@ -15,7 +15,7 @@ void Entity::draw_lettered(DisplayList& out, std::string_view text, Point offset
 
 Game::Game(const Services& services, const Publisher& publisher, const Catalogue& catalogue)
     : services(services), publisher(publisher), catalogue(catalogue),
-      settings(services.disk, services.log, "velqst.ini") {}
+      settings(services.disk, services.log, settings_file) {}
 
 int Game::frames_per_second() const {
     using enum Screen;

@@ -8,6 +8,7 @@
 #include "platform/engine/world.h"
 #include "platform/services/publisher.h"
 
+#include <array>
 #include <random>
 #include <set>
 
@@ -20,6 +21,11 @@ class Game;
 inline constexpr std::string_view connection_required = "Internet connection required";
 inline constexpr std::string_view connection_required_capital_c = "Internet Connection required";
 inline constexpr std::string_view connection_required_title_case = "Internet Connection Required";
+
+/// The files that the game writes in the save area.
+inline constexpr const char* settings_file = "velqst.ini";
+inline constexpr const char* record_file = "iap_data.dat"; ///< Of store purchases under way.
+inline constexpr std::array saved_files = {settings_file, record_file};
 
 /// An entity of this game. As it stands it is a picture with no behaviour.
 class Entity : public engine::Entity {

@@ -6,7 +6,6 @@
 namespace velquist {
 namespace {
 
-constexpr const char* record_file = "iap_data.dat";
 constexpr int settled = 0;
 constexpr int pending = 1;
 

@@ -12,9 +12,10 @@ namespace velquist::desktop {
 /// A window and the real services.
 class Desktop {
 public:
-    /// Throws DataError for a bad asset, and SdlError if there can be no window.
-    Desktop(const Assets& assets, const std::string& server)
-        : painter_(assets), audio_(assets), window_(painter_, assets.folder / "icon.svg"),
+    /// Throws DataError for a bad asset, and SdlError if there can be no window. `saved` are the files that the game
+    /// writes, which no other copy of it may write meanwhile.
+    Desktop(const Assets& assets, const std::string& server, std::span<const char* const> saved)
+        : disk_(save_folder(), saved), painter_(assets), audio_(assets), window_(painter_, assets.folder / "icon.svg"),
           stage_(window_, painter_.typesetter(), assets), computer_(window_, server) {}
 
     Services services() {
@@ -30,7 +31,7 @@ public:
 
 private:
     // Nothing calls SDL_Quit: see AudioDevice.
-    PosixDisk disk_{save_folder()}; ///< May change the environment, so it comes before any thread.
+    PosixDisk disk_; ///< May change the environment, so it comes before any thread.
     CurlHttp http_;
     Painter painter_; ///< Early, so that the first pictures are drawn while the window opens.
     MixerAudio audio_;

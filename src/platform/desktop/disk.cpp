@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 namespace velquist::desktop {
@@ -26,6 +28,14 @@ Disk::Stamp digest(const struct stat& file) {
     return stamp * prime ^ file.st_size;
 }
 
+/// The same for one folder however it was reached; nothing if the file was not opened.
+std::optional<std::pair<dev_t, ino_t>> identity(const File& file) {
+    struct stat status {};
+    if (::fstat(file.descriptor(), &status) != 0)
+        return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
 } // namespace
 
 // Not inherited by a browser that the game opens. Not blocking, in case a pipe stands where a file should.
@@ -36,15 +46,11 @@ File::~File() {
     ::close(descriptor_);
 }
 
-// Any other failure means that this folder cannot be locked, which is no reason not to play.
-PosixDisk::PosixDisk(std::filesystem::path folder)
-    : folder_(std::move(folder)), lock_(folder_, O_RDONLY | O_DIRECTORY) {
-    const auto deadline = std::chrono::steady_clock::now() + wait_for_other_copy;
-    while (::flock(lock_.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            throw std::runtime_error("the game is already running: another copy holds " + folder_.string());
-        std::this_thread::sleep_for(20ms);
-    }
+PosixDisk::PosixDisk(std::filesystem::path folder, std::span<const char* const> files) : folder_(std::move(folder)) {
+    lock(folder_);
+    for (const char* name : files)
+        if (const auto file = target(name))
+            lock(path_of(*file).parent_path());
 }
 
 std::optional<Disk::Stamp> PosixDisk::stamp(const std::string& name) {
@@ -109,6 +115,23 @@ bool PosixDisk::sync_folder(const std::string& name) {
 
 void PosixDisk::remove(const std::string& name) {
     ::unlink(path_of(name).c_str());
+}
+
+// Once for each folder, since a second lock on it would wait for the first. Any other failure means that the folder
+// cannot be locked, which is no reason not to play.
+void PosixDisk::lock(const std::filesystem::path& folder) {
+    const File& opened = locks_.emplace_back(folder, O_RDONLY | O_DIRECTORY);
+    const auto held = [&](const File& other) { return &other != &opened && identity(other) == identity(opened); };
+    if (std::ranges::any_of(locks_, held)) {
+        locks_.pop_back();
+        return;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + wait_for_other_copy;
+    while (::flock(opened.descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            throw std::runtime_error("the game is already running: another copy holds " + folder.string());
+        std::this_thread::sleep_for(20ms);
+    }
 }
 
 // The empty path names no file, whereas a bare name would be looked for in the working folder.

@@ -2,7 +2,9 @@
 
 #include "platform/services/disk.h"
 
+#include <deque>
 #include <filesystem>
+#include <span>
 
 namespace velquist::desktop {
 
@@ -20,12 +22,13 @@ private:
     int descriptor_;
 };
 
-/// Has its folder to itself, since two copies of the game would each save their own wallet over the other's.
+/// Has its folder to itself, and the folder of each file that a link leads to, since two copies of the game would each
+/// save their own wallet over the other's.
 class PosixDisk final : public Disk {
 public:
     /// With an empty path there is no save area: every file is absent and every write fails.
-    /// Throws if another copy holds the folder and does not let go of it soon.
-    explicit PosixDisk(std::filesystem::path folder);
+    /// Throws if another copy holds the folder, or the folder in which one of `files` lies, and does not let go soon.
+    explicit PosixDisk(std::filesystem::path folder, std::span<const char* const> files = {});
 
     std::optional<Stamp> stamp(const std::string& name) override;
     std::optional<std::string> read(const std::string& name) override;
@@ -38,9 +41,10 @@ public:
 
 private:
     std::filesystem::path path_of(const std::string& name) const;
+    void lock(const std::filesystem::path& folder);
 
     std::filesystem::path folder_;
-    File lock_; ///< The folder itself, so that however the game ends, nothing is left behind.
+    std::deque<File> locks_; ///< The folders themselves, so that however the game ends, nothing is left behind.
 };
 
 } // namespace velquist::desktop

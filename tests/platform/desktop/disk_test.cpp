@@ -150,6 +150,32 @@ TEST(SaveFolder, IsWaitedForWhileAnotherCopyCloses) {
     EXPECT_NO_THROW(PosixDisk{folder.path()});
 }
 
+// Each row names the files of the first copy, and of the second, that are links into the other's folder. The first
+// copy reaches one folder twice, and must not wait for itself.
+TEST(SaveFolder, IsHeldToWhereverALinkLeadsOneOfTheFilesThatTheGameWrites) {
+    constexpr std::array<const char*, 2> files = {"velqst.ini", "iap_data.dat"};
+    const std::pair<std::vector<const char*>, std::vector<const char*>> rows[] = {
+        {{}, {"velqst.ini"}},
+        {{"iap_data.dat"}, {}},
+        {{"velqst.ini", "iap_data.dat"}, {}},
+    };
+    for (const auto& [of_first, of_second] : rows) {
+        const ScratchFolder first;
+        const ScratchFolder second;
+        const auto link = [](const char* name, const fs::path& from, const fs::path& into) {
+            const fs::path target = into / (std::string(name) + ".elsewhere");
+            std::ofstream{target};
+            fs::create_symlink(target, from / name);
+        };
+        for (const char* name : of_first)
+            link(name, first.path(), second.path());
+        for (const char* name : of_second)
+            link(name, second.path(), first.path());
+        const PosixDisk running(first.path(), files);
+        EXPECT_THROW(PosixDisk(second.path(), files), std::runtime_error) << of_first.size() << of_second.size();
+    }
+}
+
 TEST(NoSaveArea, HoldsNothingAndTakesNothing) {
     PosixDisk disk("");
     EXPECT_FALSE(replace_file(disk, "save", "bytes"));
