@@ -99,10 +99,23 @@ void Game::tell_of_failed_save() {
             "Your progress cannot be saved.#The disk may be full,#or the save file unreadable.");
 }
 
+bool Game::save_file(const std::string& name, std::function<bool()> save) {
+    if (save()) {
+        unsaved_files_.erase(name);
+        return true;
+    }
+    unsaved_files_.insert_or_assign(name, std::move(save));
+    return false;
+}
+
+// What could not be saved is tried again about once a second, so that it lands soon after the disk has room again.
 void Game::commit() {
-    if (ended())
-        settings.flush_all();
-    else if (!settings.flush())
+    const bool again = ended() || ++frames_since_retry_ >= frames_per_second();
+    if (again) {
+        frames_since_retry_ = 0;
+        std::erase_if(unsaved_files_, [](const auto& file) { return file.second(); });
+    }
+    if (!(again ? settings.flush_all() : settings.flush()))
         tell_of_failed_save();
 }
 

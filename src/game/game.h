@@ -9,6 +9,8 @@
 #include "platform/services/publisher.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <random>
 #include <set>
 
@@ -87,6 +89,9 @@ public:
 
     /// Says in the window that progress cannot be saved: once in a launch, and not while it ends.
     void tell_of_failed_save();
+    /// Saves a file other than the settings file, and tells whether it landed. One that did not is tried again with
+    /// the settings file until it does.
+    bool save_file(const std::string& name, std::function<bool()> save);
 
     // These hold the game until the player answers, so they save first.
     void show_message(std::string_view text);
@@ -120,6 +125,8 @@ private:
     void commit() override;
 
     bool told_of_failed_save_ = false;
+    int frames_since_retry_ = 0;
+    std::map<std::string, std::function<bool()>> unsaved_files_; ///< By name, how to save each again.
     std::set<Http::RequestId> requests_out_;
 };
 

@@ -28,8 +28,14 @@ void catch_up_with_record(Game& game) {
     game.state.record_unread = false;
 }
 
+/// Never over a record that could not be read, which may hold purchases that the map lacks.
+bool write_record(Game& game) {
+    catch_up_with_record(game);
+    return !game.state.record_unread && save_protected_map(game.services.disk, record_file, game.state.purchaseMap);
+}
+
 void save_record(Game& game) {
-    if (game.state.record_unread || !save_protected_map(game.services.disk, record_file, game.state.purchaseMap)) {
+    if (!game.save_file(record_file, [&game] { return write_record(game); })) {
         game.services.log.error(std::string("cannot save purchases to ") + record_file);
         game.tell_of_failed_save();
     }

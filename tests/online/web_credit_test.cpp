@@ -44,19 +44,23 @@ TEST(WebCredit, ReadsTheReplyAndAsksOncePerLaunch) {
 }
 
 TEST(WebCredit, IsAskedForOnlyWhileTheLaunchCanSaveIt) {
-    for (const bool unreadable : {true, false}) {
+    enum class Fault { unreadable, full, fills_later };
+    for (const Fault fault : {Fault::unreadable, Fault::full, Fault::fills_later}) {
+        const bool unreadable = fault == Fault::unreadable;
         Player player;
         if (unreadable)
             player.disk.unreadable.insert(save_file);
-        else
+        else if (fault == Fault::full)
             player.disk.steps_until_failure = 0;
         player.relaunch();
         player.open(rm_level);
+        if (fault == Fault::fills_later)
+            player.disk.steps_until_failure = 0;
         for (const bool disk_works : {false, true}) {
             player.tap("1");
             player.wait_for(rm_play);
             player.settle();
-            EXPECT_THAT(player.http.sent("purchasechk"), SizeIs(disk_works && !unreadable)) << unreadable;
+            EXPECT_THAT(player.http.sent("purchasechk"), SizeIs(disk_works && !unreadable)) << static_cast<int>(fault);
             player.disk.steps_until_failure.reset();
             player.back();
             player.wait_for(rm_level);

@@ -75,6 +75,22 @@ TEST(Progress, TheFirstFailureToSaveInALaunchIsShown) {
     EXPECT_EQ(player.disk.contents("iap_data.dat"), record);
 }
 
+TEST(Progress, WhatCameWhileTheDiskWasFullReachesItWithinASecondOfThereBeingRoom) {
+    auto player = Player::on_level(easy, 1);
+    const std::string before = player.disk.contents(save_file);
+    player.disk.steps_until_failure = 0;
+    player.http.reply("purchasechk", "2000t5");
+    player.solve();
+    player.wait(100);
+    EXPECT_EQ(player.disk.contents(save_file), before);
+    player.disk.steps_until_failure.reset();
+    player.look();
+    EXPECT_EQ(player.saved("coins", "totcoins"), 2200) << "with nothing new to save";
+    EXPECT_EQ(player.saved("diamond", "totdiamond"), 7);
+    EXPECT_EQ(player.saved("easy", "lev1suc"), 1);
+    EXPECT_THAT(player.dialogs.async_messages, SizeIs(1));
+}
+
 TEST(Progress, ASaveThatWouldBeTooLargeToReadBackKeepsOnlyTheGamesOwnEntries) {
     const std::string rest = "[gmc]\nfb=2\n[coins]\ntotcoins=700\n[hard]\nlev9suc=1\n";
     const std::string own = "[signin]\nusername=Zoë\n" + rest;

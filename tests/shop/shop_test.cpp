@@ -186,6 +186,18 @@ TEST(StorePurchase, EventsThatWaitAreHandledWhenTheGameEnds) {
     EXPECT_THAT(player.store.calls, ElementsAre("consume 2000_coins", "consume 5_diamonds"));
 }
 
+TEST(StorePurchase, OneThatCameWhileTheDiskWasFullIsOnRecordWithinASecondOfThereBeingRoom) {
+    auto player = Player::on_screen(rm_buycoins);
+    player.disk.steps_until_failure = 0;
+    player.store.report_purchase("2000_coins");
+    player.wait(100);
+    EXPECT_EQ(record(player, "2000_coins"), 0);
+    player.disk.steps_until_failure.reset();
+    player.look();
+    EXPECT_EQ(record(player, "2000_coins"), 1);
+    EXPECT_THAT(player.log.errors, ElementsAre("cannot save purchases to iap_data.dat"));
+}
+
 TEST(StorePurchase, StaysOnRecordUntilTheWalletIsOnDisk) {
     bool done = false;
     for (int steps = 0; !done; ++steps) {

@@ -67,7 +67,7 @@ bool IniFile::flush_all() {
 }
 
 bool IniFile::takes_writes() {
-    return unsaved_.empty() && !saved_once_ ? save() : flush_all();
+    return unsaved_.empty() ? save() : flush_all();
 }
 
 Ini& IniFile::contents() {
@@ -109,7 +109,6 @@ bool IniFile::save() {
         return false;
     stamp_ = disk_.stamp(name_);
     unsaved_.clear();
-    saved_once_ = true;
     return true;
 }
 

@@ -36,8 +36,7 @@ public:
     bool flush();
     /// A flush that also tries again what an earlier one could not save.
     bool flush_all();
-    /// Whether the disk takes the file: a flush_all, which with nothing to save and no save yet in this launch writes
-    /// the file anew as it stands.
+    /// Whether the disk takes the file now: a flush_all, which with nothing to save writes the file anew as it stands.
     bool takes_writes();
 
 private:
@@ -66,10 +65,9 @@ private:
     bool damaged_ = false;             ///< A save would lose some of the file as found.
     std::map<std::pair<std::string, std::string>, std::string> unsaved_;
 
-    bool refreshed_ = false;  ///< Since the last flush.
-    bool written_ = false;    ///< Since the last flush.
-    bool failing_ = false;    ///< The last save failed, and that has been reported.
-    bool saved_once_ = false; ///< In this launch.
+    bool refreshed_ = false; ///< Since the last flush.
+    bool written_ = false;   ///< Since the last flush.
+    bool failing_ = false;   ///< The last save failed, and that has been reported.
 };
 
 } // namespace velquist
