@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velquist {
@@ -63,7 +64,10 @@ void Game::open_link(std::string_view before, std::string_view setting, std::str
 }
 
 std::string Game::server_url(std::string_view path, Query query) const {
-    if (publisher.server.empty())
+    const auto names_player_without_id = [](const auto& pair) {
+        return pair.first == customer_id && !is_player_id(pair.second);
+    };
+    if (publisher.server.empty() || std::ranges::any_of(query, names_player_without_id))
         return {};
     std::string url = publisher.server + std::string(path);
     const char* separator = "?";

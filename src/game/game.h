@@ -102,7 +102,10 @@ public:
     void open_link(std::string_view url) { open_link({}, url); }
 
     using Query = std::initializer_list<std::pair<std::string_view, std::string_view>>;
-    /// Empty while there is no score server.
+    /// The key of a query that names the player, by their player id.
+    static constexpr std::string_view customer_id = "customer_id";
+    /// Empty while there is no score server, and for a query that names a player who has no player id: such
+    /// players would all share one account on the server.
     std::string server_url(std::string_view path, Query query) const;
     Http::RequestId request(Http::Method method, std::string_view path, Query query);
     /// For a reply that has to be saved, since the server hands it over only once: a web credit, a new player id.

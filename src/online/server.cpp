@@ -51,8 +51,7 @@ void scr_savepurchasecoins(Game& game, Credit credit) {
 void obj_mcipupdate::on_create() {
     if (state().gameopen || !game().connected())
         return;
-    if (state().has_player_id())
-        game().request(Http::Method::post, "/game/uniquecustomerid/cipupdate.php", {{"customer_id", state().cipher}});
+    game().request(Http::Method::post, "/game/uniquecustomerid/cipupdate.php", {{Game::customer_id, state().cipher}});
     set_player_seen(game(), true);
 }
 
@@ -60,7 +59,7 @@ void obj_coinchk::on_create() {
     if (state().yesrun || state().purchasestatus || !game().connected())
         return destroy();
     request_ = game().request_to_keep(Http::Method::get, "/game/velquist/tovanel/purchasechk.php",
-                                      {{"customer_id", state().cipher}});
+                                      {{Game::customer_id, state().cipher}});
     if (!request_)
         return destroy();
     state().yesrun = true;
@@ -78,8 +77,8 @@ void obj_coinchk::on_reply(const Http::Reply& reply) {
 }
 
 void open_web_purchase_page(Game& game) {
-    if (game.connected() && game.state.has_player_id())
-        game.open_link(game.server_url("/game/velquist/", {{"customer_id", game.state.cipher}}));
+    if (game.connected())
+        game.open_link(game.server_url("/game/velquist/", {{Game::customer_id, game.state.cipher}}));
 }
 
 } // namespace velquist

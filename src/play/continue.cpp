@@ -35,7 +35,7 @@ void scr_livetile(Game& game) {
 
 void scr_postscore(Game& game, std::string_view player_id, std::string_view name, int score) {
     game.request(Http::Method::post, "/game/velquist/tovanel/nativescore.php",
-                 {{"customer_id", player_id}, {"name", name}, {"score", std::to_string(score)}});
+                 {{Game::customer_id, player_id}, {"name", name}, {"score", std::to_string(score)}});
 }
 
 void share_score(Game& game) {

@@ -64,6 +64,41 @@ TEST(StartUp, ALaunchThatCannotSaveAsksForNoIdAndGoesOn) {
     }
 }
 
+TEST(StartUp, APlayerWithoutAnIdIsNamedInNoRequestAndLosesNothingOnceALaterLaunchGetsOne) {
+    for (const bool online : {true, false}) {
+        Player player({.saved = "[coins]\ntotcoins=99", .has_id = false});
+        player.device.online = online;
+        player.launch();
+        player.wait(1);
+        if (online)
+            player.http.reply("cipwithos", "Service Unavailable", 503);
+        player.wait_for(rm_main);
+        player.settle();
+        player.device.online = true;
+        player.open(rm_level);
+        player.tap("1");
+        player.wait_for(rm_play);
+        player.settle();
+        player.look();
+        player.tap(Point{88, 344}); // "Buy more coins & diamonds", on the web purchase page
+        player.solve();
+        player.go_on();
+        EXPECT_THAT(player.http.sent("customer_id"), IsEmpty()) << online;
+        EXPECT_THAT(player.links.opened, IsEmpty()) << online;
+
+        player.relaunch("NEWID12345");
+        player.open(rm_play);
+        player.http.reply("purchasechk", "2000t5");
+        player.solve();
+        player.go_on();
+        EXPECT_EQ(player.saved("coins", "totcoins"), 99 + 100 + 2000 + 100) << online;
+        EXPECT_THAT(player.http.sent("customer_id"),
+                    ElementsAre("GET http://server/game/velquist/tovanel/purchasechk.php?customer_id=NEWID12345",
+                                EndsWith("?customer_id=NEWID12345&name=" + player.state().username + "&score=800")))
+            << online;
+    }
+}
+
 TEST(StartUp, AStoredIdIsTheIdOnlyIfItIsTenLettersAndDigits) {
     for (const std::string stored : {"\u00e9\u00e9\u00e9\u00e9\u00e9", "ABCD-12345", "ABCDE1234"}) {
         Player player({.platform = Platform::android, .saved = "[cipher]\nsecret=" + stored, .has_id = false});

@@ -84,12 +84,12 @@ void Player::launch() {
     game_->launch();
 }
 
-void Player::relaunch() {
+void Player::relaunch(std::string_view new_id) {
     const std::size_t asked_before = http.sent("cipwithos").size();
     launch();
     wait(1);
     if (http.sent("cipwithos").size() > asked_before)
-        http.reply("cipwithos", "", Http::Reply::failed);
+        http.reply("cipwithos", std::string(new_id), new_id.empty() ? Http::Reply::failed : 200);
     wait_for(rm_main);
     settle();
 }

@@ -40,7 +40,8 @@ public:
 
     /// Closes the game if it runs, and launches it. No frame has run when this returns.
     void launch();
-    void relaunch();
+    /// Then waits for the menu. An id request that the launch makes gets `new_id`, or fails if that is empty.
+    void relaunch(std::string_view new_id = {});
     void relaunch_and_resume();
     App& game() const { return *game_; }
     const State& state() const { return game_->state; }

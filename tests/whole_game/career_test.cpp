@@ -27,7 +27,8 @@ TEST(Career, AllThreeHundredLevelsAddUp) {
     for (const auto& [tab, tries] : {std::pair{"Easy", 2}, {"Medium", 4}, {"Hard", 6}}) {
         for (int levid = 1; levid <= level_count; ++levid) {
             if (levid % 30 == 1) {
-                player.relaunch();
+                // Only the last launch gets a player id, and the scores that it posts carry all that came before.
+                player.relaunch(std::string_view(tab) == "Hard" && levid == 91 ? "NEWID12345" : "");
                 choose(player, tab, levid);
             }
             for (int wrong = 0; levid % 10 == 0 && wrong < tries; ++wrong) {
@@ -55,7 +56,8 @@ TEST(Career, AllThreeHundredLevelsAddUp) {
     EXPECT_EQ(player.saved("scores", "hscore"), hard_score);
     EXPECT_EQ(player.saved("scores", "score"), total);
     EXPECT_THAT(player.http.sent("nativescore"),
-                AllOf(SizeIs(300), Contains(EndsWith("&score=" + std::to_string(total)))));
+                AllOf(SizeIs(10), Contains(EndsWith("&score=" + std::to_string(total)))));
+    EXPECT_THAT(player.http.sent("customer_id"), Each(HasSubstr("customer_id=NEWID12345")));
     EXPECT_EQ(player.saved("coins", "totcoins"), 100 + 300 * 100 - 3 * 14 * 50);
     EXPECT_EQ(player.saved("diamond", "totdiamond").value_or(2), 2);
     for (const char* count : {"eblazer", "mblazer", "hblazer"})
