@@ -25,15 +25,31 @@ struct Entry {
     /// Leaves `value` as it is if the file has nothing readable for it.
     void load(Game& game, Value& value) const { value = load_or(game, value); }
     Value load_or(Game& game, const Value& fallback) const { return read(game).value_or(fallback); }
+    /// Writes only what `read` takes back, so that no save of the game's own is ever found damaged.
     void save(Game& game, const Value& value) const {
+        const std::optional<Value> kept = writable(value);
+        if (!kept)
+            return;
         if (const auto text = game.settings.find(section, key); text && !spelling.read(*text))
             game.settings.keep_damaged();
-        Spelling::write(game.settings, section, key, value);
+        Spelling::write(game.settings, section, key, *kept);
     }
     /// Changes a value in memory and in the file alike.
     void set(Game& game, Value& value, Value to) const {
         value = std::move(to);
         save(game, value);
+    }
+
+private:
+    /// A number is held to its range. A text is written as it stands, so one that the reading refuses, such as an id
+    /// that is none, is not written at all. Every other value has a spelling that reads back.
+    std::optional<Value> writable(const Value& value) const {
+        if constexpr (std::is_same_v<Value, std::string>)
+            return spelling.read(value);
+        else if constexpr (requires { spelling.highest; })
+            return static_cast<Value>(std::clamp(static_cast<int>(value), spelling.lowest, spelling.highest));
+        else
+            return value;
     }
 };
 

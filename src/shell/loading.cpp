@@ -87,8 +87,7 @@ public:
         if (!game().connected())
             return;
         state().cipher = player_id_in(reply);
-        if (state().has_player_id())
-            scr_savecipher(game());
+        scr_savecipher(game());
     }
 
     void on_step() override {

@@ -120,11 +120,25 @@ TEST(Progress, ASaveThatWouldBeTooLargeToReadBackKeepsOnlyTheGamesOwnEntries) {
     }
 }
 
-TEST(Progress, AWalletOrScoreAtTheLargestNumberDoesNotWrap) {
-    auto player = Player::on_level(easy, 1, {.saved = "[coins]\ntotcoins=999999999\n[scores]\nscore=999999999"});
-    player.solve();
-    EXPECT_EQ(player.saved("coins", "totcoins"), 999'999'999);
-    EXPECT_EQ(player.saved("scores", "score"), 999'999'999);
+TEST(Progress, ACountAtItsTopStaysThereAndReadsBack) {
+    const std::tuple<std::string_view, std::string_view, int> tops[] = {
+        {"coins", "totcoins", 999'999'999},  {"scores", "score", 999'999'999},   {"scores", "escore", 999'999'999},
+        {"difficulty", "easy", 999'999'999}, {"blazer", "eblazer", level_count},
+    };
+    for (const auto& [section, key, top] : tops) {
+        const std::string entry = "[" + std::string(section) + "]\n" + std::string(key) + "=" + std::to_string(top);
+        auto player = Player::on_level(easy, 1, {.saved = entry});
+        for (int level = 1; level <= 2; ++level) {
+            player.answer_wrongly();
+            player.wait(40);
+            player.tap(Kind::obj_reset);
+            player.solve();
+            player.go_on();
+            player.relaunch_and_resume();
+        }
+        EXPECT_EQ(player.saved(section, key), top) << entry;
+        EXPECT_FALSE(player.disk.stamp(std::string(save_file) + ".damaged")) << entry;
+    }
 }
 
 /// The values that the game could have written under an entry, and some that it could not have.
@@ -191,6 +205,47 @@ TEST(Progress, AValueThatTheGameCouldNotHaveWrittenIsAsUnreadableAsOneThatIsNoNu
                 EXPECT_EQ(entry.reads(player.game()), readable) << entry.key << "=" << value;
                 player.wait(1);
             }
+}
+
+/// A save of a value under an entry, and what the file then holds there.
+struct Saved {
+    std::string_view section;
+    std::string key;
+    std::function<void(Game&)> save;
+    std::string holds;
+};
+
+template <class Spelling>
+Saved saved(const keys::Entry<Spelling>& entry, typename Spelling::Value value, std::string holds) {
+    return {entry.section, entry.key, [entry, value](Game& game) { entry.save(game, value); }, std::move(holds)};
+}
+
+TEST(Progress, WhatAnEntryWritesItsReadingTakes) {
+    const keys::OfDifficulty& easy_keys = keys::of[easy];
+    const Saved saves[] = {
+        saved(easy_keys.first_solves, level_count + 1, "100"),
+        saved(easy_keys.first_solves, -1, "0"),
+        saved(keys::of[hard].tries(100), 7, "6"),
+        saved(keys::daycount, streak_days, "4"),
+        saved(keys::yesterday, 7, "6"),
+        saved(keys::resume_level, 0, "1"),
+        saved(keys::resume_difficulty, Difficulty::none, "1"),
+        saved(keys::coins, -5, "0"),
+        saved(keys::player_id, std::string(State::failed_request), "ABCDE12345"),
+        saved(keys::player_id, std::string(State::nobody), "ABCDE12345"),
+        saved(keys::player_id, "NEWID12345", "NEWID12345"),
+        saved(keys::player_name, std::string(longest_name + 1, 'n'), "Zo\u00eb"),
+        saved(keys::player_name, "Ann\nBob", "Zo\u00eb"),
+        saved(keys::player_name, "Ann & Bob", "Ann & Bob"),
+    };
+    auto player = Player::on_menu({.saved = "[signin]\nusername=Zo\u00eb"});
+    for (const Saved& save : saves) {
+        save.save(player.game());
+        player.wait(1);
+        EXPECT_EQ(player.saved_text(save.section, save.key), save.holds) << save.key << " " << save.holds;
+    }
+    player.relaunch();
+    EXPECT_FALSE(player.disk.stamp(std::string(save_file) + ".damaged"));
 }
 
 TEST(Progress, AnUnreadableValueGivesWayToTheDefaultAndIsCopiedAsideBeforeItIsReplaced) {
