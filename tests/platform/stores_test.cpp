@@ -19,23 +19,16 @@ struct SettingsFile : Test {
     IniFile file{disk, log, "file"};
 };
 
-TEST_F(SettingsFile, NumbersAreReadInEveryFormAndNeverOverflow) {
-    const std::pair<std::string, int> cases[] = {
-        {"12", 12},
-        {" \"12.000000\" ", 12},
-        {"12.9", 12},
-        {"0", 0},
-        {"1e300", 999'999'999},
-        {"-1e300", -999'999'999},
-        {"nan", -7},
-        {"inf", -7},
-        {"12x", -7},
-        {"", -7},
-        {"1e999", -7},
+TEST_F(SettingsFile, ValuesAreReadAfterAByteOrderMarkAndWithoutTheirSpacesQuotesAndCarriageReturns) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"12", "12"},
+        {" \"12.000000\" ", "12.000000"},
+        {"12x", "12x"},
+        {"", ""},
     };
-    for (const auto& [text, number] : cases) {
+    for (const auto& [text, value] : cases) {
         disk.put("file", "\xEF\xBB\xBF[s]\r\nk =" + text + "\r\n");
-        EXPECT_EQ(file.read_number("s", "k", -7), number) << text;
+        EXPECT_EQ(file.find("s", "k"), value) << text;
         file.flush();
     }
 }
@@ -48,7 +41,7 @@ TEST_F(SettingsFile, AnyTextComesBackUnchangedAndAddsNoKey) {
         const std::string text = disk.contents("file");
         EXPECT_EQ(split_lines(text).size(), 2) << text;
         EXPECT_EQ(encode_utf8(decode_utf8(text)), text);
-        EXPECT_EQ(IniFile(disk, log, "file").read_string("signin", "username", "?"), name);
+        EXPECT_EQ(IniFile(disk, log, "file").find("signin", "username"), name);
     }
     file.write_string("signin", "username", "Zoë = [x]");
     file.flush();
@@ -110,7 +103,7 @@ TEST_F(SettingsFile, ADamagedFileKeepsWhatIsReadableAndIsCopiedAsideOnce) {
     const std::string damaged =
         "; mine\n[easy]\nstrange=kept\n\x01\x02garbage\n[medi\nlev1suc=1\n[coins]\ntotcoins=7\n";
     disk.put("file", damaged);
-    EXPECT_EQ(file.read_number("easy", "lev1suc", 0), 0) << "it belongs to the section whose header is torn";
+    EXPECT_FALSE(file.find("easy", "lev1suc")) << "it belongs to the section whose header is torn";
     for (const int coins : {8, 9}) {
         file.write_number("coins", "totcoins", coins);
         file.flush();
@@ -150,7 +143,7 @@ TEST_F(SettingsFile, WhatTheGameDoesNotKnowGivesWaySoThatTheFileCanBeReadBack) {
 TEST_F(SettingsFile, ARepeatedHeaderJoinsTheFirstAndARepeatedKeyIsLeftOut) {
     const std::string repeated = "[s]\n; a\na=1\n[t]\nb=1\n[s]\n; c\na=2\nc=3\n";
     disk.put("file", repeated);
-    EXPECT_EQ(file.read_number("s", "a", 0), 1);
+    EXPECT_EQ(file.find("s", "a"), "1");
     file.write_number("s", "a", 4);
     file.write_number("s", "c", 5);
     file.write_number("s", "d", 6);
@@ -175,10 +168,11 @@ TEST_F(SettingsFile, GarbledNumbersAreCopiedAsideOnceAsTheFileWasFound) {
 TEST_F(SettingsFile, AFileThatCouldNotBeReadAtLaunchIsNeverOverwritten) {
     disk.put("file", "[coins]\ntotcoins=5000\n");
     disk.unreadable.insert("file");
-    file.write_number("coins", "totcoins", file.read_number("coins", "totcoins", 100) + 1);
+    EXPECT_FALSE(file.find("coins", "totcoins"));
+    file.write_number("coins", "totcoins", 101);
     file.flush();
     disk.unreadable.clear();
-    EXPECT_EQ(file.read_number("coins", "totcoins", 0), 101) << "the launch goes on in memory";
+    EXPECT_EQ(file.find("coins", "totcoins"), "101") << "the launch goes on in memory";
     EXPECT_FALSE(file.flush_all());
     EXPECT_EQ(disk.contents("file"), "[coins]\ntotcoins=5000\n");
     EXPECT_THAT(log.errors, SizeIs(1));

@@ -2,7 +2,6 @@
 
 #include "platform/services/text.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace velquist {
@@ -16,15 +15,6 @@ std::optional<double> finite_number(std::string_view text) {
 } // namespace
 
 IniFile::IniFile(Disk& disk, Log& log, std::string name) : disk_(disk), log_(log), name_(std::move(name)) {}
-
-int IniFile::read_number(std::string_view section, std::string_view key, int fallback) {
-    const double number = finite_number(read_string(section, key, "")).value_or(fallback);
-    return static_cast<int>(std::clamp<double>(number, -largest_number, largest_number));
-}
-
-std::string IniFile::read_string(std::string_view section, std::string_view key, std::string_view fallback) {
-    return find(section, key).value_or(std::string(fallback));
-}
 
 std::optional<std::string> IniFile::find(std::string_view section, std::string_view key) {
     const std::string* text = contents().find(section, key);

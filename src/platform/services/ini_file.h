@@ -10,7 +10,8 @@ namespace velquist {
 /// An INI file in the save area. Writes collect in memory and reach the disk together, at the next flush.
 class IniFile {
 public:
-    /// Numbers read are cut to this size, so that the sum of two still fits an int.
+    /// The largest number that the game keeps, so that the sum of two still fits an int. The game reads a larger one
+    /// in the file as unreadable, as it does one that is no number.
     static constexpr int largest_number = 999'999'999;
 
     IniFile(Disk& disk, Log& log, std::string name);
@@ -20,9 +21,6 @@ public:
     /// then nothing gives way, and such a save fails.
     void keep_when_full(Ini::Filter own) { own_ = std::move(own); }
 
-    /// The whole part of the number stored, or `fallback` if the key holds no finite number.
-    int read_number(std::string_view section, std::string_view key, int fallback);
-    std::string read_string(std::string_view section, std::string_view key, std::string_view fallback);
     /// What the key holds, or nothing if it is absent.
     std::optional<std::string> find(std::string_view section, std::string_view key);
     void write_number(std::string_view section, std::string_view key, int value);
