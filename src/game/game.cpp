@@ -115,12 +115,15 @@ bool Game::save_file(const std::string& name, std::function<bool()> save) {
 // What could not be saved is tried again about once a second, so that it lands soon after the disk has room again.
 void Game::commit() {
     const bool again = ended() || ++frames_since_retry_ >= frames_per_second();
-    if (again) {
+    if (again)
         frames_since_retry_ = 0;
-        std::erase_if(unsaved_files_, [](const auto& file) { return file.second(); });
-    }
-    if (!(again ? settings.flush_all() : settings.flush()))
+    if (!(again ? save_again() : settings.flush()))
         tell_of_failed_save();
+}
+
+bool Game::save_again() {
+    std::erase_if(unsaved_files_, [](const auto& file) { return file.second(); });
+    return settings.flush_all();
 }
 
 } // namespace velquist

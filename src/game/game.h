@@ -74,6 +74,7 @@ public:
     }
 
     int frames_per_second() const override;
+    void on_held() override { save_again(); }
 
     bool on(Platform platform) const { return publisher.identity == platform; }
     bool connected() const { return services.device.connected(); }
@@ -126,6 +127,8 @@ protected:
 
 private:
     void commit() override;
+    /// Tries again what could not be saved, and tells whether the settings file now holds everything.
+    bool save_again();
 
     bool told_of_failed_save_ = false;
     int frames_since_retry_ = 0;

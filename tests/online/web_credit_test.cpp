@@ -70,6 +70,22 @@ TEST(WebCredit, IsAskedForOnlyWhileTheLaunchCanSaveIt) {
     }
 }
 
+// Its message holds the game, and no frames run behind it: the window gives the game its turns meanwhile.
+TEST(WebCredit, ThatCameWhileTheDiskWasFullIsSavedBehindItsMessageOnceThereIsRoom) {
+    auto player = Player::on_level(easy, 1);
+    player.disk.steps_until_failure = 0;
+    std::optional<std::string> saved_behind_it;
+    player.dialogs.while_one_shows = [&] {
+        player.disk.steps_until_failure.reset();
+        player.game().on_held();
+        saved_behind_it = player.saved_text("diamond", "totdiamond");
+    };
+    player.http.reply("purchasechk", "2000t5");
+    player.wait(1);
+    EXPECT_THAT(player.dialogs.messages, ElementsAre("Your Purchase has been updated"));
+    EXPECT_EQ(saved_behind_it, "7");
+}
+
 TEST(WebCredit, ALateReplyIsCreditedOnAnyScreenEvenOffline) {
     auto player = Player::on_level(easy, 1);
     player.solve();

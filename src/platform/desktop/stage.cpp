@@ -8,6 +8,7 @@ namespace velquist::desktop {
 namespace {
 
 constexpr std::chrono::milliseconds dialog_tick{16};
+constexpr std::chrono::seconds hold_period{1}; ///< Between the game's turns while a dialog holds it.
 
 FrameClock::Time now() {
     return std::chrono::steady_clock::now();
@@ -28,6 +29,7 @@ Stage::Stage(Window& window, Typesetter& typesetter, const Assets& assets)
 }
 
 void Stage::run(engine::World& world) {
+    playing_ = &world;
     clock_.restart(now());
     for (take_events(); !closed_ && !world.ended(); take_events()) {
         if (std::exchange(covered_, false))
@@ -37,6 +39,7 @@ void Stage::run(engine::World& world) {
         std::this_thread::sleep_until(clock_.next_frame());
     }
     world.end();
+    playing_ = nullptr;
 }
 
 void Stage::message(std::string_view text) {
@@ -72,7 +75,12 @@ void Stage::run_due_frames(engine::World& world) {
 void Stage::block_on(Dialog& dialog) {
     input_.interrupt();
     blocking_ = &dialog;
+    auto next_hold = now() + hold_period;
     for (take_events(); blocking_ && !closed_; take_events()) {
+        if (playing_ && now() >= next_hold) {
+            playing_->on_held();
+            next_hold = now() + hold_period;
+        }
         show();
         std::this_thread::sleep_for(dialog_tick);
     }

@@ -45,6 +45,7 @@ private:
     bool covered_ = false;
     bool entered_ = false; ///< The pointer came in, in the events being taken, and no touch has yet brought it.
     bool closed_ = false;
+    engine::World* playing_ = nullptr; ///< What a dialog holds.
 };
 
 } // namespace velquist::desktop

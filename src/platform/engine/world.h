@@ -31,6 +31,8 @@ public:
     bool ended() const { return ended_; }
     const DisplayList& display_list() const { return display_list_; }
     virtual int frames_per_second() const = 0;
+    /// About once a second while a dialog holds the game, so that no frames run: what could not be saved tries again.
+    virtual void on_held() {}
 
     // For the entities.
 

@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <thread>
+
 namespace velquist::desktop {
 namespace {
 
@@ -53,8 +56,10 @@ public:
         start(Screen{});
     }
     int frames_per_second() const override { return 1000; }
+    void on_held() override { ++held; }
 
     std::vector<std::string> heard;
+    std::atomic<int> held = 0; ///< Turns while a dialog held the game.
 
 private:
     struct Listener : engine::Entity {
@@ -206,6 +211,21 @@ TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterAnythingMayHaveLainOverTheWindow
         tap(elsewhere, SDL_TOUCH_MOUSEID);
     });
     EXPECT_THAT(play(touch, true), ElementsAre("press", "release"));
+}
+
+// Behind a blocking dialog no frames run, but what the game could not save still tries again.
+TEST_F(OnStage, ABlockingDialogGivesTheGameATurnAboutOnceASecond) {
+    ScriptedGame game({[&] {
+        std::thread player([&] {
+            for (int tick = 0; tick < 500 && game.held == 0; ++tick)
+                std::this_thread::sleep_for(10ms);
+            tap(message_ok);
+        });
+        stage.message("Blocking");
+        player.join();
+    }});
+    stage.run(game);
+    EXPECT_EQ(game.held, 1);
 }
 
 TEST_F(OnStage, WhatWasAlreadyDownNeitherClosesNorEditsAPrompt) {
