@@ -11,7 +11,7 @@ using Name = std::pair<std::string, std::string>;
 using Readable = std::function<bool(std::string_view value)>;
 
 /// Every entry that the game reads or writes, and which of its values the game could have written.
-std::map<Name, Readable> own_entries() {
+std::map<Name, Readable> readings() {
     using namespace keys;
     std::map<Name, Readable> names;
     const auto add = [&](const auto&... entries) {
@@ -37,12 +37,15 @@ std::map<Name, Readable> own_entries() {
 
 } // namespace
 
+Ini::Filter own_entries() {
+    return [own = readings()](std::string_view section, std::string_view key, std::string_view value) {
+        const auto found = own.find({std::string(section), std::string(key)});
+        return found != own.end() && found->second(value);
+    };
+}
+
 void keep_own_entries(Game& game) {
-    game.settings.keep_when_full(
-        [own = own_entries()](std::string_view section, std::string_view key, std::string_view value) {
-            const auto found = own.find({std::string(section), std::string(key)});
-            return found != own.end() && found->second(value);
-        });
+    game.settings.keep_when_full(own_entries());
 }
 
 } // namespace velquist

@@ -68,7 +68,9 @@ void scr_saveresume(Game& game);
 void load_getroom(Game& game); ///< None, unless stored.
 void set_getroom(Game& game, std::optional<Screen> side_screen);
 
-/// Names every entry above to the file, which lets all else give way when it would grow too large to be read back.
+/// Takes every entry above that holds a value the game could have written.
+Ini::Filter own_entries();
+/// Names them to the file, which lets all else give way when it would grow too large to be read back.
 void keep_own_entries(Game& game);
 
 } // namespace velquist

@@ -2,6 +2,7 @@
 //     MONKEY_SEED=7 MONKEY_FRAMES=2500000 build/check/bin/game_tests --gtest_filter="*RandomPlay*"
 
 #include "board/tiles.h"
+#include "progress/progress.h"
 #include "shop/purchases.h"
 #include "support/player.h"
 
@@ -48,6 +49,16 @@ void check_board(const Game& game, const Riddle& riddle) {
         places_taken += taken;
     }
     require(places_taken == codes.size(), "every tile has a cell or slot to itself");
+}
+
+/// Whether an address names the player, if at all, by a player id: those without one would share an account.
+bool names_the_player_by_id(std::string_view address) {
+    constexpr std::string_view named = "customer_id=";
+    const auto at = address.find(named);
+    if (at == address.npos)
+        return true;
+    const std::string_view rest = address.substr(at + named.size());
+    return is_player_id(rest.substr(0, rest.find('&')));
 }
 
 /// A picture or a box, as it was drawn; lettering is only read.
@@ -143,8 +154,33 @@ private:
             require(std::ranges::includes(solved, solved_), "a solved level stays solved");
             solves += static_cast<int>(solved.size() - solved_.size());
             solved_ = solved;
+            check_what_was_written();
         }
+        for (; addresses_seen_ < player_.http.requests.size(); ++addresses_seen_)
+            require(names_the_player_by_id(player_.http.requests[addresses_seen_]),
+                    "no request names a player without an id");
+        for (; links_seen_ < player_.links.opened.size(); ++links_seen_)
+            require(names_the_player_by_id(player_.links.opened[links_seen_]), "no link names a player without an id");
         watch_the_outlay();
+    }
+
+    /// What the game changed in the settings file since it was last looked at, it can read back.
+    void check_what_was_written() {
+        auto entries = entries_on_disk();
+        for (const auto& [name, value] : entries)
+            if (const auto before = entries_.find(name); before == entries_.end() || before->second != value)
+                require(own_(name.first, name.second, value), "the game reads back what it writes");
+        entries_ = std::move(entries);
+    }
+
+    /// By section and key; the first of each, as the game reads it.
+    std::map<std::pair<std::string, std::string>, std::string> entries_on_disk() const {
+        std::map<std::pair<std::string, std::string>, std::string> entries;
+        Ini::parse(player_.disk.contents(save_file)).keep_only([&](auto section, auto key, auto value) {
+            entries.emplace(std::pair(std::string(section), std::string(key)), value);
+            return true;
+        });
+        return entries;
     }
 
     void watch_the_outlay() {
@@ -339,6 +375,7 @@ private:
         }
         player_.disk.put(name, file);
         solved_ = solved_on_disk();
+        entries_ = entries_on_disk();
     }
 
     Player player_;
@@ -350,6 +387,10 @@ private:
     int last_dialog_frame_ = 0;
     std::set<std::pair<std::string_view, int>> solved_;
     int saves_seen_ = 0;
+    std::map<std::pair<std::string, std::string>, std::string> entries_; ///< In the settings file, as last seen.
+    Ini::Filter own_ = own_entries();
+    std::size_t addresses_seen_ = 0;
+    std::size_t links_seen_ = 0;
 };
 
 struct RandomPlay : TestWithParam<Platform> {};
