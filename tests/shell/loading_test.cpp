@@ -79,7 +79,7 @@ TEST(StartUp, APlayerWithoutAnIdIsNamedInNoRequestAndLosesNothingOnceALaterLaunc
         player.tap("1");
         player.wait_for(rm_play);
         player.settle();
-        player.look();
+        player.wait(150);           // What spends takes a tap only once it has stood a second.
         player.tap(Point{88, 344}); // "Buy more coins & diamonds", on the web purchase page
         player.solve();
         player.go_on();
