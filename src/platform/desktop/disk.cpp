@@ -36,6 +36,16 @@ std::optional<std::pair<dev_t, ino_t>> identity(const File& file) {
     return std::pair(status.st_dev, status.st_ino);
 }
 
+bool write_all(const File& file, std::string_view bytes) {
+    do {
+        const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
+        if (count < 0)
+            return false;
+        bytes.remove_prefix(count);
+    } while (!bytes.empty());
+    return true;
+}
+
 } // namespace
 
 // Not inherited by a browser that the game opens. Not blocking, in case a pipe stands where a file should.
@@ -88,15 +98,9 @@ std::optional<std::string> PosixDisk::target(const std::string& name) {
 
 Disk::Written PosixDisk::write(const std::string& name, std::string_view bytes) {
     const File file(path_of(name), O_WRONLY | O_CREAT | O_EXCL); // Never through a link, nor into another's file.
-    if (file.descriptor() < 0 && errno == EEXIST)
-        return Written::taken;
-    do {
-        const ssize_t count = ::write(file.descriptor(), bytes.data(), bytes.size());
-        if (count < 0)
-            return Written::failed;
-        bytes.remove_prefix(count);
-    } while (!bytes.empty());
-    return Written::whole;
+    if (file.descriptor() < 0)
+        return errno == EEXIST ? Written::taken : Written::unmade;
+    return write_all(file, bytes) ? Written::whole : Written::failed;
 }
 
 bool PosixDisk::sync(const std::string& name) {

@@ -18,7 +18,8 @@ struct Disk {
     enum class Written {
         whole,
         taken,  ///< Something had the name already, and nothing was touched.
-        failed, ///< Whatever was made may hold any part of the bytes.
+        unmade, ///< Nothing was made, for another reason: no room for another file, say.
+        failed, ///< What was made may hold any part of the bytes.
     };
 
     virtual ~Disk() = default;
@@ -41,11 +42,14 @@ struct Disk {
     virtual void remove(const std::string& name) = 0;
 };
 
+/// Writes and syncs a new file under the first of `name`, `name` + "2", + "3" and so on that nothing has, and gives
+/// that name. Whatever has the others is left as it is. Nothing is left if it fails.
+std::optional<std::string> write_new_file(Disk& disk, const std::string& name, std::string_view bytes);
+
 /// Gives a file new contents so that a failure or a crash at any step leaves the old file or the new one, whole.
 /// Fails, and touches nothing, if the contents are too large to be read back.
-/// A link stays, and its target is replaced. The draft beside it takes the first name of `.new`, `.new2` and so on
-/// that nothing has, so that nothing is ever written through a link or into a folder there. Only a draft that it made
-/// itself is ever removed.
+/// A link stays, and its target is replaced. The draft beside it is a new file of the name `.new`, `.new2` and so on,
+/// so that nothing is ever written through a link or into a folder there, nor removed but the draft itself.
 bool replace_file(Disk& disk, const std::string& name, std::string_view bytes);
 
 } // namespace velquist

@@ -106,11 +106,8 @@ bool IniFile::save() {
 bool IniFile::copy_damaged_aside() {
     if (!damaged_ || !found_)
         return true;
-    constexpr int most_copies = 100;
-    std::string copy = name_ + ".damaged";
-    for (int number = 2; number <= most_copies && disk_.stamp(copy); ++number)
-        copy = name_ + ".damaged" + std::to_string(number);
-    if (!replace_file(disk_, copy, *found_))
+    const auto copy = write_new_file(disk_, name_ + ".damaged", *found_);
+    if (!copy || !disk_.sync_folder(*copy))
         return false;
     found_.reset();
     return true;

@@ -1,6 +1,7 @@
 #include "platform/desktop/disk.h"
 #include "platform/desktop/shipped.h"
 #include "platform/desktop/system.h"
+#include "platform/services/ini_file.h"
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -95,6 +96,24 @@ TEST_F(RealDisk, ALinkStaysAndItsTargetIsReplaced) {
     EXPECT_EQ(disk.read("elsewhere/target"), "new");
     EXPECT_EQ(disk.read("old"), "old") << "replaced whole, and not written over";
     EXPECT_EQ(what_stands_at(folder.path() / "elsewhere/target.new"), left);
+}
+
+// However many copies stand aside already, the next gets a name of its own, and never goes through another's.
+TEST_F(RealDisk, ADamagedFileIsCopiedAsideUnderANameThatNothingHas) {
+    const std::string damaged = "[coins]\ntotcoins=5OO\n";
+    std::ofstream(folder.path() / "save") << damaged;
+    std::ofstream(folder.path() / "another") << "another's";
+    for (int number = 1; number < 100; ++number)
+        std::ofstream(folder.path() / ("save.damaged" + (number == 1 ? "" : std::to_string(number)))) << number;
+    fs::create_symlink("another", folder.path() / "save.damaged100");
+    ConsoleLog log;
+    IniFile file(disk, log, "save");
+    file.write_number("coins", "totcoins", 500);
+    ASSERT_TRUE(file.flush());
+    EXPECT_EQ(disk.read("another"), "another's");
+    EXPECT_EQ(disk.read("save.damaged99"), "99");
+    EXPECT_EQ(disk.read("save.damaged101"), damaged);
+    EXPECT_EQ(disk.read("save"), "[coins]\ntotcoins=500\n");
 }
 
 TEST_F(RealDisk, TheStampChangesWithTheFileAndOnlyThen) {
