@@ -96,8 +96,21 @@ std::optional<std::string> PosixDisk::target(const std::string& name) {
     return std::filesystem::is_regular_file(path, error) ? std::optional(path.string()) : std::nullopt;
 }
 
+// Where the file system allows, the file is made without a name and named once it is whole and synced, so that a crash
+// on the way leaves nothing behind. Elsewhere, or without /proc, it is named from the start. Either way it is made
+// afresh, never through a link nor into another's file.
 Disk::Written PosixDisk::write(const std::string& name, std::string_view bytes) {
-    const File file(path_of(name), O_WRONLY | O_CREAT | O_EXCL); // Never through a link, nor into another's file.
+    const auto path = path_of(name);
+    if (const File unnamed(path.parent_path(), O_WRONLY | O_TMPFILE); unnamed.descriptor() >= 0) {
+        if (!write_all(unnamed, bytes) || ::fsync(unnamed.descriptor()) != 0)
+            return Written::unmade;
+        const std::string itself = "/proc/self/fd/" + std::to_string(unnamed.descriptor());
+        if (::linkat(AT_FDCWD, itself.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return Written::whole;
+        if (errno == EEXIST)
+            return Written::taken;
+    }
+    const File file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (file.descriptor() < 0)
         return errno == EEXIST ? Written::taken : Written::unmade;
     return write_all(file, bytes) ? Written::whole : Written::failed;
