@@ -1,5 +1,7 @@
 #include "platform/desktop/events.h"
 
+#include <SDL_syswm.h> // Last, since the window system's own header defines many short words.
+
 namespace velquist::desktop {
 namespace {
 
@@ -49,6 +51,14 @@ bool may_have_been_covered(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_DISPLAY_CHANGED: return true;
     default: return false;
     }
+}
+
+bool came_back(const SDL_SysWMmsg& message) {
+#if defined(SDL_VIDEO_DRIVER_X11)
+    if (message.subsystem == SDL_SYSWM_X11)
+        return message.msg.x11.event.type == EnterNotify || message.msg.x11.event.type == FocusIn;
+#endif
+    return false;
 }
 
 } // namespace velquist::desktop

@@ -26,6 +26,7 @@ Stage::Stage(Window& window, Typesetter& typesetter, const Assets& assets)
     : window_(window), typesetter_(typesetter), style_(assets.dialog_style) {
     scene_.add(assets.pictures.front(), whole_screen.centre());
     close_on_hang_up();
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // For what SDL does not tell of the window.
 }
 
 void Stage::run(engine::World& world) {
@@ -108,6 +109,8 @@ void Stage::note_cover(const SDL_Event& event) {
     if (event.type == SDL_WINDOWEVENT) {
         entered_ |= event.window.event == SDL_WINDOWEVENT_ENTER;
         covered_ |= may_have_been_covered(event.window);
+    } else if (event.type == SDL_SYSWMEVENT) {
+        entered_ |= came_back(*event.syswm.msg);
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.which == SDL_TOUCH_MOUSEID) {
         entered_ = false;
     }

@@ -6,6 +6,8 @@
 #include <atomic>
 #include <thread>
 
+#include <SDL_syswm.h> // Last, since the window system's own header defines many short words.
+
 namespace velquist::desktop {
 namespace {
 
@@ -174,6 +176,13 @@ void window_event(SDL_WindowEventID id) {
     push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(id)}});
 }
 
+/// What the window system says, as SDL hands it on.
+void system_event(int type) {
+    static SDL_SysWMmsg message{.subsystem = SDL_SYSWM_X11};
+    message.msg.x11.event.type = type;
+    push({.syswm = {.type = SDL_SYSWMEVENT, .msg = &message}});
+}
+
 // Another program's window may have lain over the game's, or the window changed under the pointer. The pointer that
 // comes back in is such a sign too, but not where a touch brings it along with its own press.
 TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterAnythingMayHaveLainOverTheWindow) {
@@ -182,6 +191,8 @@ TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterAnythingMayHaveLainOverTheWindow
         [] { window_event(SDL_WINDOWEVENT_SHOWN); },
         [] { window_event(SDL_WINDOWEVENT_EXPOSED); },
         [] { window_event(SDL_WINDOWEVENT_RESTORED); },
+        [] { window_event(SDL_WINDOWEVENT_MAXIMIZED); },
+        [] { window_event(SDL_WINDOWEVENT_RESIZED); },
         [] { window_event(SDL_WINDOWEVENT_SIZE_CHANGED); },
         [] { window_event(SDL_WINDOWEVENT_FOCUS_GAINED); },
         [] { window_event(SDL_WINDOWEVENT_MOVED); },
@@ -192,25 +203,28 @@ TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterAnythingMayHaveLainOverTheWindow
         [] {
             window_event(SDL_WINDOWEVENT_ENTER);
             push({.motion = {.type = SDL_MOUSEMOTION, .x = elsewhere.x, .y = elsewhere.y}});
-            tap(elsewhere);
         },
+        [] { system_event(EnterNotify); }, // After another program held the pointer.
+        [] { system_event(FocusIn); },
     };
+    // Each sign comes with a tap, and a second later another.
+    ScriptedGame::Script script(second + 5, [] {});
+    std::vector<std::string> meant;
     for (const auto& sign : signs) {
-        ScriptedGame::Script script(second + 5, [] {});
-        script.emplace_back(sign);
-        script.emplace_back([] { tap(elsewhere); });
+        script.emplace_back([&] {
+            sign();
+            tap(elsewhere);
+        });
         script.insert(script.end(), second + 5, [] {});
         script.emplace_back([] { tap(elsewhere); });
-        const auto heard = play(script, true);
-        EXPECT_EQ(std::ranges::count(heard, "release"), 1);
-        EXPECT_EQ(heard.back(), "release");
+        meant.insert(meant.end(), {"press", "press", "release"});
     }
-    ScriptedGame::Script touch(second + 5, [] {});
-    touch.emplace_back([] {
+    script.emplace_back([] {
         window_event(SDL_WINDOWEVENT_ENTER);
         tap(elsewhere, SDL_TOUCH_MOUSEID);
     });
-    EXPECT_THAT(play(touch, true), ElementsAre("press", "release"));
+    meant.insert(meant.end(), {"press", "release"});
+    EXPECT_EQ(play(script, true), meant);
 }
 
 // Behind a blocking dialog no frames run, but what the game could not save still tries again.
