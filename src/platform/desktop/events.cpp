@@ -1,5 +1,7 @@
 #include "platform/desktop/events.h"
 
+#include <utility>
+
 #include <SDL_syswm.h> // Last, since the window system's own header defines many short words.
 
 namespace velquist::desktop {
@@ -53,10 +55,18 @@ bool may_have_been_covered(const SDL_WindowEvent& event) {
     }
 }
 
-bool came_back(const SDL_SysWMmsg& message) {
+// One that began unseen, before the window was there, counts as long.
+bool PointerHolds::ended_a_hold(const SDL_SysWMmsg& message) {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    if (message.subsystem == SDL_SYSWM_X11)
-        return message.msg.x11.event.type == EnterNotify || message.msg.x11.event.type == FocusIn;
+    constexpr std::uint32_t seen_hold = 100;
+    if (message.subsystem != SDL_SYSWM_X11)
+        return false;
+    const XCrossingEvent& crossing = message.msg.x11.event.xcrossing;
+    const auto time = static_cast<std::uint32_t>(crossing.time);
+    if (crossing.type == LeaveNotify && crossing.mode == NotifyGrab)
+        taken_at_ = time;
+    else if (crossing.type == EnterNotify && crossing.mode == NotifyUngrab)
+        return time - std::exchange(taken_at_, std::nullopt).value_or(time - seen_hold) >= seen_hold;
 #endif
     return false;
 }

@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +32,17 @@ std::vector<Event> translate(const SDL_Event& event, const Viewport& viewport);
 /// pointer, so that what the game drew may not be what the player saw. The pointer's coming in is left out: whether
 /// it counts depends on what brought it.
 bool may_have_been_covered(const SDL_WindowEvent& event);
-/// Whether the window system's own message tells that the pointer or the keyboard came to the window. SDL says nothing
-/// where another program held them and gave them back, as a pop-up menu does.
-bool came_back(const SDL_SysWMmsg& message);
+/// Follows what the window system says of another program that holds the pointer, as a pop-up menu does, and then
+/// gives it back: SDL says nothing of it.
+class PointerHolds {
+public:
+    /// Whether the message ends a hold long enough for the player to have seen what held it. A window manager that
+    /// holds each click for a moment, before it lets the window have it, takes no such time.
+    bool ended_a_hold(const SDL_SysWMmsg& message);
+
+private:
+    std::optional<std::uint32_t> taken_at_; ///< In the window system's milliseconds.
+};
 
 constexpr bool is_back_key(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;

@@ -110,7 +110,7 @@ void Stage::note_cover(const SDL_Event& event) {
         entered_ |= event.window.event == SDL_WINDOWEVENT_ENTER;
         covered_ |= may_have_been_covered(event.window);
     } else if (event.type == SDL_SYSWMEVENT) {
-        entered_ |= came_back(*event.syswm.msg);
+        entered_ |= holds_.ended_a_hold(*event.syswm.msg);
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.which == SDL_TOUCH_MOUSEID) {
         entered_ = false;
     }

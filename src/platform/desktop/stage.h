@@ -44,6 +44,7 @@ private:
     /// It knows when its own blocking dialogs end.
     bool covered_ = false;
     bool entered_ = false; ///< The pointer came in, in the events being taken, and no touch has yet brought it.
+    PointerHolds holds_;
     bool closed_ = false;
     engine::World* playing_ = nullptr; ///< What a dialog holds.
 };

@@ -176,11 +176,17 @@ void window_event(SDL_WindowEventID id) {
     push({.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(id)}});
 }
 
-/// What the window system says, as SDL hands it on.
-void system_event(int type) {
-    static SDL_SysWMmsg message{.subsystem = SDL_SYSWM_X11};
-    message.msg.x11.event.type = type;
-    push({.syswm = {.type = SDL_SYSWMEVENT, .msg = &message}});
+/// The window system's word that another program took the pointer, and how many milliseconds later gave it back.
+void pointer_held(std::uint32_t milliseconds) {
+    SDL_SysWMmsg message{.subsystem = SDL_SYSWM_X11};
+    XCrossingEvent& crossing = message.msg.x11.event.xcrossing;
+    for (const auto& [type, mode, time] :
+         {std::tuple(LeaveNotify, NotifyGrab, 1000u), std::tuple(EnterNotify, NotifyUngrab, 1000u + milliseconds)}) {
+        crossing.type = type;
+        crossing.mode = mode;
+        crossing.time = time;
+        push({.syswm = {.type = SDL_SYSWMEVENT, .msg = &message}}); // SDL keeps a copy.
+    }
 }
 
 // Another program's window may have lain over the game's, or the window changed under the pointer. The pointer that
@@ -204,8 +210,7 @@ TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterAnythingMayHaveLainOverTheWindow
             window_event(SDL_WINDOWEVENT_ENTER);
             push({.motion = {.type = SDL_MOUSEMOTION, .x = elsewhere.x, .y = elsewhere.y}});
         },
-        [] { system_event(EnterNotify); }, // After another program held the pointer.
-        [] { system_event(FocusIn); },
+        [] { pointer_held(2000); }, // By a pop-up menu, say.
     };
     // Each sign comes with a tap, and a second later another.
     ScriptedGame::Script script(second + 5, [] {});
@@ -219,11 +224,16 @@ TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterAnythingMayHaveLainOverTheWindow
         script.emplace_back([] { tap(elsewhere); });
         meant.insert(meant.end(), {"press", "press", "release"});
     }
+    // Not signs: a touch that brings the pointer along, and a window manager that holds each click for a moment.
     script.emplace_back([] {
         window_event(SDL_WINDOWEVENT_ENTER);
         tap(elsewhere, SDL_TOUCH_MOUSEID);
     });
-    meant.insert(meant.end(), {"press", "release"});
+    script.emplace_back([] {
+        pointer_held(0);
+        tap(elsewhere);
+    });
+    meant.insert(meant.end(), {"press", "release", "press", "release"});
     EXPECT_EQ(play(script, true), meant);
 }
 
