@@ -104,9 +104,11 @@ TEST_F(SettingsFile, ADamagedFileKeepsWhatIsReadableAndIsCopiedAsideOnce) {
         "; mine\n[easy]\nstrange=kept\n\x01\x02garbage\n[medi\nlev1suc=1\n[coins]\ntotcoins=7\n";
     disk.put("file", damaged);
     EXPECT_FALSE(file.find("easy", "lev1suc")) << "it belongs to the section whose header is torn";
+    disk.steps_until_failure = 2; // The copy is made, but its folder cannot be synced.
     for (const int coins : {8, 9}) {
         file.write_number("coins", "totcoins", coins);
-        file.flush();
+        EXPECT_EQ(file.flush(), coins == 9);
+        disk.steps_until_failure.reset();
     }
     EXPECT_EQ(disk.contents("file"),
               "; mine\n\n[easy]\nstrange=kept\n\n[unreadable]\nlev1suc=1\n\n[coins]\ntotcoins=9\n");

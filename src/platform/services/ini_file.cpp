@@ -107,10 +107,10 @@ bool IniFile::copy_damaged_aside() {
     if (!damaged_ || !found_)
         return true;
     const auto copy = write_new_file(disk_, name_ + ".damaged", *found_);
-    if (!copy || !disk_.sync_folder(*copy))
+    if (!copy)
         return false;
-    found_.reset();
-    return true;
+    found_.reset(); // Made, even where its folder cannot be synced: one is enough.
+    return disk_.sync_folder(*copy);
 }
 
 } // namespace velquist
