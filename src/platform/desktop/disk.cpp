@@ -106,7 +106,7 @@ Disk::Written PosixDisk::write(const std::string& name, std::string_view bytes) 
             return Written::unmade;
         const std::string itself = "/proc/self/fd/" + std::to_string(unnamed.descriptor());
         if (::linkat(AT_FDCWD, itself.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return Written::whole;
+            return Written::synced;
         if (errno == EEXIST)
             return Written::taken;
     }

@@ -15,6 +15,7 @@ std::optional<std::string> write_new_file(Disk& disk, const std::string& name, s
         switch (disk.write(numbered, bytes)) {
         case Disk::Written::taken: continue;
         case Disk::Written::unmade: return std::nullopt;
+        case Disk::Written::synced: return numbered;
         case Disk::Written::whole:
             if (disk.sync(numbered))
                 return numbered;

@@ -17,6 +17,7 @@ struct Disk {
     /// What came of a write.
     enum class Written {
         whole,
+        synced, ///< Whole, and on the disk already.
         taken,  ///< Something had the name already, and nothing was touched.
         unmade, ///< Nothing was made, for another reason: no room for another file, say.
         failed, ///< What was made may hold any part of the bytes.
