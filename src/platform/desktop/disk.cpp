@@ -101,19 +101,28 @@ std::optional<std::string> PosixDisk::target(const std::string& name) {
 // afresh, never through a link nor into another's file.
 Disk::Written PosixDisk::write(const std::string& name, std::string_view bytes) {
     const auto path = path_of(name);
-    if (const File unnamed(path.parent_path(), O_WRONLY | O_TMPFILE); unnamed.descriptor() >= 0) {
-        if (!write_all(unnamed, bytes) || ::fsync(unnamed.descriptor()) != 0)
-            return Written::unmade;
-        const std::string itself = "/proc/self/fd/" + std::to_string(unnamed.descriptor());
-        if (::linkat(AT_FDCWD, itself.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
-            return Written::synced;
-        if (errno == EEXIST)
-            return Written::taken;
-    }
+    if (const auto written = naming_works_ ? write_unnamed(path, bytes) : std::nullopt)
+        return *written;
     const File file(path, O_WRONLY | O_CREAT | O_EXCL);
     if (file.descriptor() < 0)
         return errno == EEXIST ? Written::taken : Written::unmade;
     return write_all(file, bytes) ? Written::whole : Written::failed;
+}
+
+// Nothing where the file cannot be made so.
+std::optional<Disk::Written> PosixDisk::write_unnamed(const std::filesystem::path& path, std::string_view bytes) {
+    const File unnamed(path.parent_path(), O_WRONLY | O_TMPFILE);
+    if (unnamed.descriptor() < 0)
+        return std::nullopt;
+    if (!write_all(unnamed, bytes) || ::fsync(unnamed.descriptor()) != 0)
+        return Written::unmade;
+    const std::string itself = "/proc/self/fd/" + std::to_string(unnamed.descriptor());
+    if (::linkat(AT_FDCWD, itself.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return Written::synced;
+    if (errno == EEXIST)
+        return Written::taken;
+    naming_works_ = errno != ENOENT; // Without /proc it never will, and each file would be written twice.
+    return std::nullopt;
 }
 
 bool PosixDisk::sync(const std::string& name) {

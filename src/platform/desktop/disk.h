@@ -41,10 +41,12 @@ public:
 
 private:
     std::filesystem::path path_of(const std::string& name) const;
+    std::optional<Written> write_unnamed(const std::filesystem::path& path, std::string_view bytes);
     void lock(const std::filesystem::path& folder);
 
     std::filesystem::path folder_;
-    std::deque<File> locks_; ///< The folders themselves, so that however the game ends, nothing is left behind.
+    bool naming_works_ = true; ///< A file made without a name can be given one.
+    std::deque<File> locks_;   ///< The folders themselves, so that however the game ends, nothing is left behind.
 };
 
 } // namespace velquist::desktop
