@@ -173,7 +173,7 @@ private:
         entries_ = std::move(entries);
     }
 
-    /// By section and key; the first of each, as the game reads it.
+    /// By section and key; the first of each, as the game reads it. The filter keeps all, and serves to visit them.
     std::map<std::pair<std::string, std::string>, std::string> entries_on_disk() const {
         std::map<std::pair<std::string, std::string>, std::string> entries;
         Ini::parse(player_.disk.contents(save_file)).keep_only([&](auto section, auto key, auto value) {
