@@ -47,6 +47,10 @@ void Game::show_message(std::string_view text) {
     settings.flush();
     if (closing()) // It would hold up the exit.
         return;
+    if (held_ || state.active) {
+        waiting_messages_.emplace_back(text);
+        return;
+    }
     services.dialogs.message(text);
     cover_all();
 }
@@ -85,15 +89,57 @@ Http::RequestId Game::request(Http::Method method, std::string_view path, Query 
 std::optional<Http::RequestId> Game::request_to_keep(Http::Method method, std::string_view path, Query query) {
     if (!settings.takes_writes())
         return std::nullopt;
-    return request(method, path, query);
+    const Http::RequestId id = request(method, path, query);
+    requests_to_keep_.insert(id);
+    return id;
 }
 
+// Under the cover nobody is listening, so the replies wait, all but those that bring what the server hands over only
+// once: they are taken in and saved at once, as behind a dialog, and only their messages wait.
 void Game::deliver_events() {
-    if (state.active && !ended()) // Under the cover nobody is listening, so the replies wait.
-        return;
-    while (const auto reply = services.http.poll()) {
+    const bool covered = state.active && !ended();
+    deliver_replies(covered);
+    if (!covered)
+        show_waiting_messages();
+}
+
+void Game::on_held() {
+    held_ = true;
+    deliver_replies(true);
+    held_ = false;
+    save_again();
+}
+
+// What is kept reaches the entity that asked for it even while it is frozen.
+void Game::deliver_replies(bool only_kept) {
+    while (auto reply = services.http.poll())
+        replies_.push_back(std::move(*reply));
+    while (const auto reply = take_reply(only_kept)) {
         requests_out_.erase(reply->id);
-        each_live([&](engine::Entity& entity) { static_cast<Entity&>(entity).on_reply(*reply); });
+        const auto hand_on = [&](engine::Entity& entity) { static_cast<Entity&>(entity).on_reply(*reply); };
+        if (requests_to_keep_.erase(reply->id) > 0)
+            each_existing(hand_on);
+        else
+            each_live(hand_on);
+    }
+}
+
+// Taken out before it is handed on, so that a dialog that its handling opens cannot hand it on twice.
+std::optional<Http::Reply> Game::take_reply(bool only_kept) {
+    const auto next = std::ranges::find_if(
+        replies_, [&](const Http::Reply& reply) { return !only_kept || requests_to_keep_.contains(reply.id); });
+    if (next == replies_.end())
+        return std::nullopt;
+    Http::Reply reply = std::move(*next);
+    replies_.erase(next);
+    return reply;
+}
+
+void Game::show_waiting_messages() {
+    while (!waiting_messages_.empty()) {
+        const std::string text = std::move(waiting_messages_.front());
+        waiting_messages_.pop_front();
+        show_message(text);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/services/publisher.h"
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <map>
 #include <random>
@@ -74,7 +75,7 @@ public:
     }
 
     int frames_per_second() const override;
-    void on_held() override { save_again(); }
+    void on_held() override;
 
     bool on(Platform platform) const { return publisher.identity == platform; }
     bool connected() const { return services.device.connected(); }
@@ -95,6 +96,7 @@ public:
     bool save_file(const std::string& name, std::function<bool()> save);
 
     // These hold the game until the player answers, so they save first.
+    /// While something else holds the game, a dialog or the cover, the message waits until the game runs again.
     void show_message(std::string_view text);
     std::optional<std::string> prompt(std::string_view caption, std::string_view default_text);
 
@@ -129,11 +131,19 @@ private:
     void commit() override;
     /// Tries again what could not be saved, and tells whether the settings file now holds everything.
     bool save_again();
+    /// Hands on the replies that have come, oldest first; with `only_kept`, just those of request_to_keep.
+    void deliver_replies(bool only_kept);
+    std::optional<Http::Reply> take_reply(bool only_kept);
+    void show_waiting_messages();
 
     bool told_of_failed_save_ = false;
     int frames_since_retry_ = 0;
     std::map<std::string, std::function<bool()>> unsaved_files_; ///< By name, how to save each again.
     std::set<Http::RequestId> requests_out_;
+    std::set<Http::RequestId> requests_to_keep_; ///< Out, and taken in at once whatever holds the game.
+    std::deque<Http::Reply> replies_;            ///< Come, and not yet handed on.
+    bool held_ = false;                          ///< A dialog holds the game.
+    std::deque<std::string> waiting_messages_;
 };
 
 /// The body of a reply, or what a failed request reads as.

@@ -94,7 +94,8 @@ TEST(Charm, OpensHelpFromAnywhereAndWritesToTheMaker) {
     EXPECT_EQ(player.charm.links.at("Privacy Statement"), "http://privacy");
 }
 
-TEST(Cover, FreezesASnappedWindows8GameAndHoldsItsRepliesBack) {
+// What the server hands over only once is saved under the cover too, and only its message waits.
+TEST(Cover, FreezesASnappedWindows8GameButKeepsWhatTheServerHandsOverOnce) {
     auto player = Player::on_level(easy, 1, {Platform::windows8});
     player.solve();
     player.device.width = 320;
@@ -105,13 +106,26 @@ TEST(Cover, FreezesASnappedWindows8GameAndHoldsItsRepliesBack) {
     player.wait(150);
     EXPECT_THAT(player.texts(), ElementsAre("Switch to #Full View"));
     EXPECT_EQ(player.state().counter, counter);
-    EXPECT_EQ(player.state().coins, 200);
+    EXPECT_EQ(player.saved("coins", "totcoins"), 205);
+    EXPECT_THAT(player.dialogs.messages, IsEmpty());
 
     player.device.width = 321;
     player.wait(2);
     EXPECT_TRUE(player.sees("Success !"));
     EXPECT_FALSE(player.sees_picture("tile")) << "what was hidden before stays hidden";
-    EXPECT_EQ(player.saved("coins", "totcoins"), 205);
+    EXPECT_THAT(player.dialogs.messages, ElementsAre("Your Purchase has been updated"));
+    EXPECT_EQ(player.state().coins, 205);
+}
+
+TEST(Cover, LosesNoNewPlayerIdThatComesUnderIt) {
+    Player player({.platform = Platform::windows8, .has_id = false});
+    player.device.width = 320;
+    player.launch();
+    player.wait(2);
+    player.http.reply("cipwithos", "FGHIJ67890");
+    player.wait(100);
+    EXPECT_THAT(player.texts(), ElementsAre("Switch to #Full View"));
+    EXPECT_EQ(player.saved_text("cipher", "secret"), "FGHIJ67890");
 }
 
 TEST(Cover, LosesNoPurchaseWhenItComesWithANewLevelAndTheWindowClosesUnderIt) {

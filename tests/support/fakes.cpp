@@ -69,6 +69,8 @@ void FakeDialogs::message(std::string_view text) {
 
 std::optional<std::string> FakeDialogs::prompt(std::string_view caption, std::string_view default_text) {
     prompts.push_back(std::string(caption).append("|").append(default_text));
+    if (while_one_shows)
+        while_one_shows();
     return answer;
 }
 

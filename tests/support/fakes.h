@@ -69,7 +69,7 @@ struct FakeDialogs : Dialogs {
     Lines async_messages;
     Lines prompts;
     std::optional<std::string> answer;       ///< To every prompt.
-    std::function<void()> while_one_shows{}; ///< Runs during each blocking message.
+    std::function<void()> while_one_shows{}; ///< Runs during each blocking message and prompt.
 };
 
 struct FakeLinks : Links {

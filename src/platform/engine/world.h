@@ -31,7 +31,8 @@ public:
     bool ended() const { return ended_; }
     const DisplayList& display_list() const { return display_list_; }
     virtual int frames_per_second() const = 0;
-    /// About once a second while a dialog holds the game, so that no frames run: what could not be saved tries again.
+    /// About once a second while a dialog holds the game, so that no frames run: what must be kept is taken in, and
+    /// what could not be saved tries again.
     virtual void on_held() {}
 
     // For the entities.
@@ -92,6 +93,14 @@ protected:
         // By index, because a visit may create entities.
         for (std::size_t i = 0, count = entities_.size(); i < count; ++i)
             if (entities_[i]->live())
+                visit(*entities_[i]);
+    }
+
+    /// As each_live, and frozen or deactivated ones too: for what must reach its entity whatever holds it still.
+    template <class Visit>
+    void each_existing(Visit visit) const {
+        for (std::size_t i = 0, count = entities_.size(); i < count; ++i)
+            if (!entities_[i]->destroyed_)
                 visit(*entities_[i]);
     }
 
