@@ -159,12 +159,15 @@ bool Game::save_file(const std::string& name, std::function<bool()> save) {
 }
 
 // What could not be saved is tried again about once a second, so that it lands soon after the disk has room again.
+// Once everything has landed, the next failure is told anew.
 void Game::commit() {
     const bool again = ended() || ++frames_since_retry_ >= frames_per_second();
     if (again)
         frames_since_retry_ = 0;
     if (!(again ? save_again() : settings.flush()))
         tell_of_failed_save();
+    else if (unsaved_files_.empty())
+        told_of_failed_save_ = false;
 }
 
 bool Game::save_again() {

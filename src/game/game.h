@@ -89,7 +89,8 @@ public:
     /// Starts the music unless it plays.
     void start_music();
 
-    /// Says in the window that progress cannot be saved: once in a launch, and not while it ends.
+    /// Says in the window that progress cannot be saved: once until everything has been saved again, and not while
+    /// the game ends.
     void tell_of_failed_save();
     /// Saves a file other than the settings file, and tells whether it landed. One that did not is tried again with
     /// the settings file until it does.

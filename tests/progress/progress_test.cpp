@@ -49,13 +49,14 @@ TEST(Progress, ASolveIsKeptIfTheWindowClosesBeforeItsBoxOpens) {
     EXPECT_EQ(player.saved("coins", "totcoins"), 200);
 }
 
-TEST(Progress, TheFirstFailureToSaveInALaunchIsShown) {
+// A spell of failures is told once, however many saves fail in it, and the next spell once more.
+TEST(Progress, EachSpellOfFailuresToSaveIsShownOnce) {
     auto player = Player::on_level(easy, 1);
     for (const bool full : {false, true, false, true}) {
         player.disk.steps_until_failure = full ? std::optional(0) : std::nullopt;
         player.solve();
         player.go_on();
-        EXPECT_EQ(player.dialogs.async_messages.size(), player.log.errors.empty() ? 0 : 1);
+        EXPECT_EQ(player.dialogs.async_messages.size(), player.log.errors.size());
     }
     EXPECT_THAT(player.log.errors, SizeIs(2));
 
@@ -64,14 +65,14 @@ TEST(Progress, TheFirstFailureToSaveInALaunchIsShown) {
     const std::string file = player.disk.contents(save_file);
     player.disk.unreadable.insert(save_file);
     player.relaunch();
-    EXPECT_THAT(player.dialogs.async_messages, AllOf(SizeIs(2), Each(HasSubstr("cannot be saved"))));
+    EXPECT_THAT(player.dialogs.async_messages, AllOf(SizeIs(3), Each(HasSubstr("cannot be saved"))));
     EXPECT_EQ(player.disk.contents(save_file), file);
 
     const std::string record = player.disk.contents("iap_data.dat");
     player.disk.unreadable = {"iap_data.dat"};
     player.relaunch();
     player.wait(100);
-    EXPECT_THAT(player.dialogs.async_messages, AllOf(SizeIs(3), Each(HasSubstr("cannot be saved"))));
+    EXPECT_THAT(player.dialogs.async_messages, AllOf(SizeIs(4), Each(HasSubstr("cannot be saved"))));
     EXPECT_EQ(player.disk.contents("iap_data.dat"), record);
 }
 
