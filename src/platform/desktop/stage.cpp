@@ -22,8 +22,21 @@ void close_on_hang_up() {
 
 } // namespace
 
-Stage::Stage(Window& window, Typesetter& typesetter, const Assets& assets)
-    : window_(window), typesetter_(typesetter), style_(assets.dialog_style) {
+// Elsewhere than under X, SDL would give its own idea back, which is what is out of date.
+std::optional<PixelPoint> pointer_in_window(Uint32 window_id) {
+    SDL_Window* const window = SDL_GetWindowFromID(window_id);
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (!window || !driver || driver != std::string_view("x11"))
+        return std::nullopt;
+    PixelPoint on_screen;
+    PixelPoint corner;
+    SDL_GetGlobalMouseState(&on_screen.x, &on_screen.y);
+    SDL_GetWindowPosition(window, &corner.x, &corner.y);
+    return PixelPoint{on_screen.x - corner.x, on_screen.y - corner.y};
+}
+
+Stage::Stage(Window& window, Typesetter& typesetter, const Assets& assets, PointerPlace pointer_place)
+    : window_(window), typesetter_(typesetter), style_(assets.dialog_style), pointer_place_(std::move(pointer_place)) {
     scene_.add(assets.pictures.front(), whole_screen.centre());
     close_on_hang_up();
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE); // For what SDL does not tell of the window.
@@ -97,6 +110,7 @@ void Stage::take_events() {
         if (event.type == SDL_WINDOWEVENT)
             window_.handle(event.window);
         note_cover(event);
+        place_pointer(event);
         for (const Event& translated : translate(event, Viewport(window_.size())))
             route(translated);
     }
@@ -113,6 +127,23 @@ void Stage::note_cover(const SDL_Event& event) {
         entered_ |= holds_.ended_a_hold(*event.syswm.msg);
     } else if (event.type == SDL_MOUSEBUTTONDOWN && event.button.which == SDL_TOUCH_MOUSEID) {
         entered_ = false;
+    }
+}
+
+// A window that moves under a pointer at rest hears nothing from the pointer, and SDL places a click where the pointer
+// last moved in it. Until it moves again, a click is placed where the window system says the pointer is. A touch is
+// placed where it touched.
+void Stage::place_pointer(SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT) {
+        pointer_unsure_ |= may_have_been_covered(event.window);
+    } else if (event.type == SDL_MOUSEMOTION) {
+        pointer_unsure_ = false;
+    } else if ((event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) && pointer_unsure_ &&
+               event.button.which != SDL_TOUCH_MOUSEID) {
+        if (const auto at = pointer_place_(event.button.windowID)) {
+            event.button.x = at->x;
+            event.button.y = at->y;
+        }
     }
 }
 

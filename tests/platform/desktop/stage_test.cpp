@@ -61,16 +61,21 @@ public:
     void on_held() override { ++held; }
 
     std::vector<std::string> heard;
+    std::vector<Point> places; ///< Where each press and release reached the game.
     std::atomic<int> held = 0; ///< Turns while a dialog held the game.
 
 private:
     struct Listener : engine::Entity {
         explicit Listener(ScriptedGame& game) : Entity(Kind{}, Layer{}, nullptr), game(game) {}
         bool covers(Point) const override { return true; }
-        void on_press() override { game.heard.emplace_back("press"); }
-        void on_release() override { game.heard.emplace_back("release"); }
+        void on_press() override { heard("press"); }
+        void on_release() override { heard("release"); }
         void on_key(Key key) override { game.heard.emplace_back(key == Key::back ? "back" : "r"); }
         void on_step() override { game.step(); }
+        void heard(const char* what) {
+            game.heard.emplace_back(what);
+            game.places.push_back(*game.pointer().at);
+        }
 
         ScriptedGame& game;
     };
@@ -108,16 +113,19 @@ protected:
         stage.run(game);
         EXPECT_TRUE(game.ended());
         hovering = game.pointer().at.has_value();
+        places = game.places;
         return game.heard;
     }
 
     bool hovering = false;
+    std::vector<Point> places;
+    std::optional<PixelPoint> real_pointer; ///< Where the window system says that the pointer is in the window.
     Shutdown<SDL_Quit> sdl;
     SDL_bool no_display = SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     Assets assets = shipped_assets();
     Painter painter{assets};
     Window window{painter, assets.folder / "icon.svg"};
-    Stage stage{window, painter.typesetter(), assets};
+    Stage stage{window, painter.typesetter(), assets, [this](Uint32) { return real_pointer; }};
 };
 
 TEST_F(OnStage, TheGameHearsTheLeftButtonAndItsOwnKeys) {
@@ -235,6 +243,45 @@ TEST_F(OnStage, WhatSpendsWaitsASecondAgainAfterAnythingMayHaveLainOverTheWindow
     });
     meant.insert(meant.end(), {"press", "release", "press", "release"});
     EXPECT_EQ(play(script, true), meant);
+}
+
+// A window that moves under a pointer at rest hears nothing from the pointer, and SDL places a click where the pointer
+// last moved in it. Whatever changes the window may have moved it so.
+TEST_F(OnStage, AClickAfterTheWindowChangedUnderThePointerIsPlacedWhereThePointerIs) {
+    constexpr PixelPoint there{300, 200};
+    const auto changed = [](SDL_WindowEventID id) { return [id] { window_event(id); }; };
+    const struct {
+        std::function<void()> before;
+        std::optional<PixelPoint> real_pointer;
+        Uint32 device = 0;
+        PixelPoint placed;
+    } cases[] = {
+        {changed(SDL_WINDOWEVENT_MOVED), there, 0, there},
+        {changed(SDL_WINDOWEVENT_SHOWN), there, 0, there},
+        {changed(SDL_WINDOWEVENT_RESIZED), there, 0, there},
+        {changed(SDL_WINDOWEVENT_SIZE_CHANGED), there, 0, there},
+        {changed(SDL_WINDOWEVENT_MAXIMIZED), there, 0, there},
+        {changed(SDL_WINDOWEVENT_RESTORED), there, 0, there},
+        {changed(SDL_WINDOWEVENT_DISPLAY_CHANGED), there, 0, there},
+        // Once the pointer moves SDL knows again; a touch is where it touched; elsewhere than under X nobody knows.
+        {[] {
+             window_event(SDL_WINDOWEVENT_MOVED);
+             push({.motion = {.type = SDL_MOUSEMOTION, .x = elsewhere.x, .y = elsewhere.y}});
+         },
+         there, 0, elsewhere},
+        {changed(SDL_WINDOWEVENT_MOVED), there, SDL_TOUCH_MOUSEID, elsewhere},
+        {changed(SDL_WINDOWEVENT_MOVED), std::nullopt, 0, elsewhere},
+    };
+    for (const auto& [before, real, device, placed] : cases) {
+        real_pointer = real;
+        EXPECT_THAT(play({[&] {
+                        before();
+                        tap(elsewhere, device);
+                    }}),
+                    ElementsAre("press", "release"));
+        const Point at = Viewport(design_size).to_units(placed);
+        EXPECT_THAT(places, ElementsAre(at, at));
+    }
 }
 
 // Behind a blocking dialog no frames run, but what the game could not save still tries again.
