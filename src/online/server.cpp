@@ -76,9 +76,13 @@ void obj_coinchk::on_reply(const Http::Reply& reply) {
     destroy();
 }
 
+// Without a player id the page could credit nobody: the player is told that the server could not be reached.
 void open_web_purchase_page(Game& game) {
-    if (game.connected())
-        game.open_link(game.server_url("/game/velquist/", {{Game::customer_id, game.state.cipher}}));
+    if (!game.connected())
+        return;
+    if (!game.state.has_player_id())
+        return game.show_message(connection_required);
+    game.open_link(game.server_url("/game/velquist/", {{Game::customer_id, game.state.cipher}}));
 }
 
 } // namespace velquist

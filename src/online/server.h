@@ -25,7 +25,7 @@ private:
     std::optional<Http::RequestId> request_;
 };
 
-/// Opens nothing without a connection or a player id.
+/// Opens nothing without a connection or a player id, and without an id says that the server is out of reach.
 void open_web_purchase_page(Game& game);
 
 /// A number from the server with more digits than this makes its reply count as a failed request.

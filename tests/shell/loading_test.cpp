@@ -79,8 +79,10 @@ TEST(StartUp, APlayerWithoutAnIdIsNamedInNoRequestAndLosesNothingOnceALaterLaunc
         player.tap("1");
         player.wait_for(rm_play);
         player.settle();
-        player.wait(150);           // What spends takes a tap only once it has stood a second.
+        player.wait(150); // What spends takes a tap only once it has stood a second.
+        player.dialogs.messages.clear();
         player.tap(Point{88, 344}); // "Buy more coins & diamonds", on the web purchase page
+        EXPECT_THAT(player.dialogs.messages, ElementsAre("Internet connection required")) << online;
         player.solve();
         player.go_on();
         EXPECT_THAT(player.http.sent("customer_id"), IsEmpty()) << online;

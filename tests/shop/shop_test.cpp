@@ -110,6 +110,16 @@ TEST(Shop, RatingAndPacksGoWhereThePlatformSends) {
     }
 }
 
+TEST(Shop, APackForTheWebPurchasePageThatCanNameNoPlayerSaysSoAndOpensNothing) {
+    for (const Platform platform : {Platform::windows8, Platform::windows_phone}) {
+        auto player = Player::on_screen(rm_buycoins, {.platform = platform, .has_id = false});
+        player.look();
+        player.tap("Buy 2000 coins for 1$");
+        EXPECT_THAT(player.links.opened, IsEmpty());
+        EXPECT_THAT(player.dialogs.messages, ElementsAre("Internet connection required"));
+    }
+}
+
 TEST(Shop, APackTakesNoTapInTheSecondAfterTheShopOrADialogCameOverIt) {
     auto player = Player::on_menu({Platform::android});
     const Point on_buy_coins_and_a_pack = player.game().first(Kind::obj_buycoins)->at;
