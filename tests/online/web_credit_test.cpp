@@ -89,28 +89,29 @@ TEST(WebCredit, ThatCameWhileTheDiskWasFullIsSavedBehindItsMessageOnceThereIsRoo
 // The server hands a credit over only once, so it reaches the disk behind whatever holds the game, and only its
 // message waits for the game to run again.
 TEST(WebCredit, ThatComesWhileADialogHoldsTheGameIsSavedBehindItAndToldAfter) {
-    const std::pair<const char*, Lines> dialogs[] = {
-        {"the name prompt", {"Your Purchase has been updated"}},
-        {"a message", {"Internet connection required", "Your Purchase has been updated"}},
+    const std::tuple<const char*, std::function<void(Player&)>, Lines> dialogs[] = {
+        {"the name prompt", [](Player& player) { player.tap(Kind::obj_name); }, {"Your Purchase has been updated"}},
+        {"a message",
+         [](Player& player) {
+             player.device.online = false;
+             player.tap("Continue");
+         },
+         {"Internet connection required", "Your Purchase has been updated"}},
     };
-    for (const auto& [dialog, messages] : dialogs) {
+    for (const auto& [dialog, open, messages] : dialogs) {
         auto player = Player::on_level(easy, 1);
         player.solve();
         std::optional<int> saved_behind_it;
         player.dialogs.while_one_shows = [&] {
+            if (saved_behind_it)
+                return;
             player.http.reply("purchasechk", "2000t5");
             player.game().on_held();
             player.game().on_held();
             saved_behind_it = player.saved("coins", "totcoins");
             EXPECT_THAT(player.dialogs.messages, SizeIs(messages.size() - 1)) << dialog;
-            player.dialogs.while_one_shows = nullptr;
         };
-        if (messages.size() == 1) {
-            player.tap(Kind::obj_name);
-        } else {
-            player.device.online = false;
-            player.tap("Continue");
-        }
+        open(player);
         EXPECT_EQ(saved_behind_it, 2200) << dialog;
         EXPECT_EQ(player.saved("diamond", "totdiamond"), 7) << dialog;
         player.wait(2);
