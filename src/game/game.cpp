@@ -44,7 +44,7 @@ void Game::start_music() {
 }
 
 void Game::show_message(std::string_view text) {
-    settings.flush();
+    save();
     if (closing()) // It would hold up the exit.
         return;
     if (held_ || state.active) {
@@ -56,7 +56,7 @@ void Game::show_message(std::string_view text) {
 }
 
 std::optional<std::string> Game::prompt(std::string_view caption, std::string_view default_text) {
-    settings.flush();
+    save();
     auto answer = services.dialogs.prompt(caption, default_text);
     cover_all();
     return answer;
@@ -107,7 +107,7 @@ void Game::on_held() {
     held_ = true;
     deliver_replies(true);
     held_ = false;
-    save_again();
+    save(true);
 }
 
 // What is kept reaches the entity that asked for it even while it is frozen.
@@ -159,20 +159,22 @@ bool Game::save_file(const std::string& name, std::function<bool()> save) {
 }
 
 // What could not be saved is tried again about once a second, so that it lands soon after the disk has room again.
-// Once everything has landed, the next failure is told anew.
 void Game::commit() {
     const bool again = ended() || ++frames_since_retry_ >= frames_per_second();
     if (again)
         frames_since_retry_ = 0;
-    if (!(again ? save_again() : settings.flush()))
+    if (!save(again))
         tell_of_failed_save();
-    else if (unsaved_files_.empty())
-        told_of_failed_save_ = false;
 }
 
-bool Game::save_again() {
-    std::erase_if(unsaved_files_, [](const auto& file) { return file.second(); });
-    return settings.flush_all();
+// Wherever it lands, a save that leaves nothing unsaved ends a spell of failures, so that the next one is told.
+bool Game::save(bool retrying) {
+    if (retrying)
+        std::erase_if(unsaved_files_, [](const auto& file) { return file.second(); });
+    const bool saved = retrying ? settings.flush_all() : settings.flush();
+    if (saved && unsaved_files_.empty())
+        told_of_failed_save_ = false;
+    return saved;
 }
 
 } // namespace velquist

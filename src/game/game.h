@@ -92,6 +92,9 @@ public:
     /// Says in the window that progress cannot be saved: once until everything has been saved again, and not while
     /// the game ends.
     void tell_of_failed_save();
+    /// Puts what was written to the settings file on disk, and `retrying` tries again whatever could not be saved.
+    /// Tells whether the settings file holds everything.
+    bool save(bool retrying = false);
     /// Saves a file other than the settings file, and tells whether it landed. One that did not is tried again with
     /// the settings file until it does.
     bool save_file(const std::string& name, std::function<bool()> save);
@@ -130,8 +133,6 @@ protected:
 
 private:
     void commit() override;
-    /// Tries again what could not be saved, and tells whether the settings file now holds everything.
-    bool save_again();
     /// Hands on the replies that have come, oldest first; with `only_kept`, just those of request_to_keep.
     void deliver_replies(bool only_kept);
     std::optional<Http::Reply> take_reply(bool only_kept);
@@ -143,7 +144,7 @@ private:
     std::set<Http::RequestId> requests_out_;
     std::set<Http::RequestId> requests_to_keep_; ///< Out, and taken in at once whatever holds the game.
     std::deque<Http::Reply> replies_;            ///< Come, and not yet handed on.
-    bool held_ = false;                          ///< A dialog holds the game.
+    bool held_ = false;                          ///< The game has its turn behind a dialog.
     std::deque<std::string> waiting_messages_;
 };
 

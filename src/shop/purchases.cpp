@@ -76,7 +76,7 @@ void handle(Game& game, const Store::Consumed& event) {
         award_purchase(game);
     }
     // The record lets go of a purchase only once the wallet on disk has it.
-    if (game.settings.flush())
+    if (game.save())
         game.state.purchaseMap[event.product] = settled;
 }
 

@@ -73,7 +73,33 @@ TEST(Progress, EachSpellOfFailuresToSaveIsShownOnce) {
     player.relaunch();
     player.wait(100);
     EXPECT_THAT(player.dialogs.async_messages, AllOf(SizeIs(4), Each(HasSubstr("cannot be saved"))));
+    player.open(rm_buycoins);
+    player.store.report_purchase("2000_coins");
+    player.wait(100);
+    EXPECT_THAT(player.dialogs.async_messages, SizeIs(4)) << "the record is still unsaved, whatever else lands";
     EXPECT_EQ(player.disk.contents("iap_data.dat"), record);
+}
+
+// A save that lands behind a dialog ends a spell too, so that a failure after it is told.
+TEST(Progress, ASaveThatLandsBehindADialogEndsASpellOfFailures) {
+    auto player = Player::on_level(easy, 1);
+    player.disk.steps_until_failure = 0;
+    player.solve();
+    ASSERT_THAT(player.dialogs.async_messages, SizeIs(1));
+    bool held = false;
+    player.dialogs.while_one_shows = [&] {
+        if (std::exchange(held, true))
+            return;
+        player.disk.steps_until_failure.reset();
+        player.game().on_held();
+        player.disk.steps_until_failure = 0;
+        player.http.reply("purchasechk", "2000t5");
+        player.game().on_held();
+    };
+    player.device.online = false;
+    player.tap("Continue");
+    player.wait(2);
+    EXPECT_THAT(player.dialogs.async_messages, SizeIs(2));
 }
 
 TEST(Progress, WhatCameWhileTheDiskWasFullReachesItWithinASecondOfThereBeingRoom) {
