@@ -263,7 +263,9 @@ TEST_F(OnStage, AClickAfterTheWindowChangedUnderThePointerIsPlacedWhereThePointe
         {changed(SDL_WINDOWEVENT_MAXIMIZED), there, 0, there},
         {changed(SDL_WINDOWEVENT_RESTORED), there, 0, there},
         {changed(SDL_WINDOWEVENT_DISPLAY_CHANGED), there, 0, there},
-        // Once the pointer moves SDL knows again; a touch is where it touched; elsewhere than under X nobody knows.
+        // Without a change, or once the pointer moves, SDL knows; a touch is where it touched; elsewhere than under X
+        // nobody knows.
+        {[] {}, there, 0, elsewhere},
         {[] {
              window_event(SDL_WINDOWEVENT_MOVED);
              push({.motion = {.type = SDL_MOUSEMOTION, .x = elsewhere.x, .y = elsewhere.y}});
@@ -275,6 +277,7 @@ TEST_F(OnStage, AClickAfterTheWindowChangedUnderThePointerIsPlacedWhereThePointe
     for (const auto& [before, real, device, placed] : cases) {
         real_pointer = real;
         EXPECT_THAT(play({[&] {
+                        push({.motion = {.type = SDL_MOUSEMOTION, .x = elsewhere.x, .y = elsewhere.y}});
                         before();
                         tap(elsewhere, device);
                     }}),
