@@ -117,6 +117,18 @@ TEST(Cover, FreezesASnappedWindows8GameButKeepsWhatTheServerHandsOverOnce) {
     EXPECT_EQ(player.state().coins, 205);
 }
 
+// Nobody is listening under the cover: other replies wait for it to lift.
+TEST(Cover, HoldsAScoreListPageBackUntilItLifts) {
+    auto player = Player::on_screen(rm_score, {Platform::windows8});
+    player.device.width = 320;
+    player.wait(1);
+    player.http.reply("list.php", "ok*ann*5*1*");
+    player.wait(60);
+    EXPECT_THAT(player.texts(), ElementsAre("Switch to #Full View"));
+    player.device.width = 321;
+    player.wait_until([&] { return player.sees("ann"); });
+}
+
 TEST(Cover, LosesNoNewPlayerIdThatComesUnderIt) {
     Player player({.platform = Platform::windows8, .has_id = false});
     player.device.width = 320;
