@@ -90,15 +90,16 @@ protected:
 
     template <class Visit>
     void each_live(Visit visit) const {
-        // By index, because a visit may create entities.
-        for (std::size_t i = 0, count = entities_.size(); i < count; ++i)
-            if (entities_[i]->live())
-                visit(*entities_[i]);
+        each_existing([&](Entity& entity) {
+            if (entity.live())
+                visit(entity);
+        });
     }
 
     /// As each_live, and frozen or deactivated ones too: for what must reach its entity whatever holds it still.
     template <class Visit>
     void each_existing(Visit visit) const {
+        // By index, because a visit may create entities.
         for (std::size_t i = 0, count = entities_.size(); i < count; ++i)
             if (!entities_[i]->destroyed_)
                 visit(*entities_[i]);
